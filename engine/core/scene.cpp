@@ -5,6 +5,7 @@
 
 namespace engine {
 
+Scene::Scene(std::string name) : name_(std::move(name)) {}
 Scene::~Scene() = default;
 
 GameObject* Scene::GetRoot(int i) const { return i >= 0 && i < int(roots_.size()) ? roots_[size_t(i)].get() : nullptr; }

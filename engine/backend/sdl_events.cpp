@@ -1,0 +1,86 @@
+#include "engine/backend/sdl_events.hpp"
+
+#include <SDL.h>
+
+#include "engine/input/input.hpp"
+
+namespace engine {
+namespace {
+// The first finger is the pointer; SDL also synthesises mouse events from touches, which are skipped so
+// that a touch is not seen twice.
+SDL_FingerID activeFinger = -1;
+bool fingerDown = false;
+}  // namespace
+
+WindowEvents PumpSdlEvents() {
+    WindowEvents out;
+    SDL_Event e;
+    int w = 0, h = 0;
+    if (SDL_Window* win = SDL_GetMouseFocus()) SDL_GetWindowSize(win, &w, &h);
+    SDL_Renderer* renderer = nullptr;
+    if (SDL_Window* win = SDL_GetMouseFocus()) renderer = SDL_GetRenderer(win);
+    int logicalW = 0, logicalH = 0;
+    if (renderer) SDL_RenderGetLogicalSize(renderer, &logicalW, &logicalH);
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: out.quit = true; break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                    Input::FeedPointerDown({float(e.button.x), float(e.button.y)});
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                    Input::FeedPointerUp({float(e.button.x), float(e.button.y)});
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which != SDL_TOUCH_MOUSEID) Input::FeedPointerMove({float(e.motion.x), float(e.motion.y)});
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                // Finger positions are fractions of the window; the game wants logical pixels.
+                const float lw = logicalW > 0 ? float(logicalW) : float(w);
+                const float lh = logicalH > 0 ? float(logicalH) : float(h);
+                const Vector2 at{e.tfinger.x * lw, e.tfinger.y * lh};
+                if (e.type == SDL_FINGERDOWN && !fingerDown) {
+                    fingerDown = true;
+                    activeFinger = e.tfinger.fingerId;
+                    Input::FeedPointerDown(at);
+                } else if (fingerDown && e.tfinger.fingerId == activeFinger) {
+                    if (e.type == SDL_FINGERMOTION) {
+                        Input::FeedPointerMove(at);
+                    } else if (e.type == SDL_FINGERUP) {
+                        fingerDown = false;
+                        Input::FeedPointerUp(at);
+                    }
+                }
+                break;
+            }
+            case SDL_KEYDOWN:
+                if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
+                    Input::FeedBackKey();
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                    out.pauseChanged = true;
+                    out.paused = true;
+                } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED) {
+                    out.pauseChanged = true;
+                    out.paused = false;
+                }
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                out.pauseChanged = true;
+                out.paused = true;
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                out.pauseChanged = true;
+                out.paused = false;
+                break;
+            default: break;
+        }
+    }
+    return out;
+}
+
+}  // namespace engine

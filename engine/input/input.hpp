@@ -1,0 +1,36 @@
+#pragma once
+// Input of one frame: the pointer (mouse or first touch) and the back key (Escape / Android back).
+// Positions are screen pixels, origin top-left. The backend or a scripted source feeds events with
+// Feed*; BeginFrame folds them into this frame's state (step 1).
+#include <vector>
+
+#include "engine/core/math.hpp"
+
+namespace engine {
+
+class Input {
+public:
+    /// The pointer went down this frame.
+    static bool GetPointerDown();
+    /// The pointer went up this frame.
+    static bool GetPointerUp();
+    /// The pointer is held down (including the frame it went down).
+    static bool GetPointer();
+    /// Where the pointer is, screen pixels.
+    static Vector2 PointerPosition();
+    /// The back key went down this frame.
+    static bool GetBackKeyDown();
+
+    // Feeding (backend, scripted source, tests).
+    static void FeedPointerDown(Vector2 screen);
+    static void FeedPointerMove(Vector2 screen);
+    static void FeedPointerUp(Vector2 screen);
+    static void FeedBackKey();
+    /// Applies queued events: a press and a release within one frame are split over two frames so
+    /// that every consumer sees both.
+    static void BeginFrame();
+    /// Clears all state (a new app run).
+    static void Reset();
+};
+
+}  // namespace engine
