@@ -1,11 +1,35 @@
 #include "engine/app/app.hpp"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "engine/app/scene_dump.hpp"
+#include "engine/audio/audio_device.hpp"
+#include "engine/audio/silent_audio_device.hpp"
+#include "engine/backend/png_io.hpp"
+#include "engine/backend/sdl_audio_device.hpp"
+#include "engine/backend/sdl_clipboard.hpp"
+#include "engine/backend/sdl_events.hpp"
+#include "engine/backend/sdl_renderer.hpp"
+#include "engine/backend/sdl_text_engine.hpp"
 #include "engine/core/log.hpp"
+#include "engine/i18n/localization.hpp"
+#include "engine/physics/physics_2d.hpp"
+#include "engine/platform/device.hpp"
+#include "engine/platform/process_launcher.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/render_system.hpp"
+#include "engine/render/screen.hpp"
+#include "engine/sprite/sprite.hpp"
+#include "engine/store/prefs_store.hpp"
+#include "engine/text/text_engine.hpp"
+#include "engine/ui/event_system.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text_label.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/runtime.hpp"
 #include "engine/core/time.hpp"
@@ -19,10 +43,32 @@ namespace {
 App* current = nullptr;
 constexpr double FIXED_STEP = 1.0 / 60.0;
 
+// Real seconds since the previous call (a window runs in real time).
+double WallClockStep() {
+    using Clock = std::chrono::steady_clock;
+    static Clock::time_point last = Clock::now();
+    const Clock::time_point now = Clock::now();
+    const double dt = std::chrono::duration<double>(now - last).count();
+    last = now;
+    return dt;
+}
+
 std::string DefaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/ghosttracks";
     if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/ghosttracks";
     return "ghosttracks-data";
+}
+// Where a named object is on the screen: the centre of an interface element, or the world position
+// of a scene object seen through the main camera.
+std::optional<Vector2> ScreenPointOf(const std::string& name) {
+    GameObject* g = GameObject::Find(name);
+    if (!g) return std::nullopt;
+    if (const RectTransform* rt = g->GetComponent<RectTransform>()) {
+        const Rect r = rt->Rect();
+        return rt->LocalToScreen().Apply(r.Center());
+    }
+    if (Camera* cam = Camera::main()) return cam->WorldToScreenPoint(g->GetPosition());
+    return std::nullopt;
 }
 }  // namespace
 
@@ -30,9 +76,18 @@ struct App::Parts {
     AppOptions options;
     std::string assetDir;
     std::string dataDir;
-    std::unique_ptr<Runtime> runtime;
+    // Declared in the order they are needed; destroyed in reverse after the scenes are torn down.
+    std::unique_ptr<PrefsStore> store;
+    std::unique_ptr<TextEngine> text;
+    std::unique_ptr<Localization> localization;
+    std::unique_ptr<AudioDevice> audio;
+    std::unique_ptr<Renderer> renderer;
     std::unique_ptr<RoutineScheduler> routines;
     std::unique_ptr<TweenManager> tweens;
+    std::unique_ptr<Physics2D> physics;
+    std::unique_ptr<Runtime> runtime;
+    Ref<EventSystem> eventSystem;
+    bool window = false;
     std::unique_ptr<InputScript> script;
     std::function<void()> observer;
     bool started = false;
@@ -47,12 +102,25 @@ App::App(AppOptions options) : p_(std::make_unique<Parts>()) {
 }
 
 App::~App() {
-    if (p_->runtime) {
-        p_->runtime->SendQuit();
+    Parts& p = *p_;
+    if (p.runtime) p.runtime->SendQuit();
+    p.runtime.reset();
+    p.physics.reset();
+    p.tweens.reset();
+    p.routines.reset();
+    if (p.renderer) {
+        TextLabel::ReleaseTextures(*p.renderer);
+        SpriteTextures::Clear(*p.renderer);
     }
-    p_->tweens.reset();
-    p_->routines.reset();
-    p_->runtime.reset();
+    p.renderer.reset();
+    if (p.audio) AudioDevice::SetCurrent(nullptr);
+    p.audio.reset();
+    if (p.localization) Localization::SetInstance(nullptr);
+    p.localization.reset();
+    p.text.reset();
+    if (p.store) p.store->Close();
+    p.store.reset();
+    SpriteLibrary::Clear();
     Log::SetFile("");
     if (current == this) current = nullptr;
 }
@@ -81,18 +149,66 @@ bool App::Init(std::string* error) {
     if (ec) Log::Warning("cannot create the data folder '" + p.dataDir + "': " + ec.message());
     else Log::SetFile(p.dataDir + "/ghosttracks.log");
 
-    Time::Reset();
-    Input::Reset();
-    Random::Seed(p.options.seed.value_or(uint64_t(std::random_device{}())));
-    p.runtime = std::make_unique<Runtime>();
-    p.routines = std::make_unique<RoutineScheduler>();
-    p.tweens = std::make_unique<TweenManager>();
-
+    // A script that does not parse is a bad command-line value: refuse it before anything starts.
     if (!p.options.script.empty()) {
         p.script = std::make_unique<InputScript>();
-        if (!p.script->Load(p.options.script, error)) return false;
+        if (!p.script->Load(p.options.script, error)) {
+            p.exitCode = 2;
+            return false;
+        }
         p.script->SetScreenshot([this](const std::string& file) { SaveScreenshot(file); });
+        p.script->SetResolver(ScreenPointOf);
     }
+
+    Time::Reset();
+    Input::Reset();
+    Screen::SetSize(p.options.width, p.options.height);
+    Random::Seed(p.options.seed.value_or(uint64_t(std::random_device{}())));
+
+    p.store = std::make_unique<PrefsStore>();
+    p.store->Open(p.dataDir);  // a store that cannot be opened keeps working in memory (logged)
+
+    p.text = CreateSdlTextEngine(error);
+    if (!p.text) return false;
+    p.localization = std::make_unique<Localization>();
+    p.localization->Load(p.assetDir);
+    Localization::SetInstance(p.localization.get());
+    SpriteLibrary::SetRoot(p.assetDir + "/sprites");
+
+    if (p.options.headless) {
+        p.audio = std::make_unique<SilentAudioDevice>();
+        Device::UseRecorders();
+    } else {
+        p.audio = SdlAudioDevice::OpenOrSilent();
+    }
+    AudioDevice::SetCurrent(p.audio.get());
+
+    // A window on the desktop; headless, an offscreen picture only when one is asked for.
+    const bool wantsPicture = !p.options.screenshot.empty() || !p.options.script.empty();
+    if (!p.options.headless) {
+        const int windowH = std::min(p.options.height, 960);
+        const int windowW = std::max(1, p.options.width * windowH / p.options.height);
+        p.renderer = CreateWindowRenderer("Ghost Tracks", p.options.width, p.options.height, windowW, windowH, error);
+        if (!p.renderer) {
+            if (error) *error = "cannot open a window (" + *error + "); --headless runs without one";
+            return false;
+        }
+        p.window = true;
+        SdlClipboard::Install();
+    } else if (wantsPicture) {
+        p.renderer = CreateOffscreenRenderer(p.options.width, p.options.height, error);
+        if (!p.renderer) return false;
+    }
+
+    p.routines = std::make_unique<RoutineScheduler>();
+    p.tweens = std::make_unique<TweenManager>();
+    p.physics = std::make_unique<Physics2D>();
+    p.runtime = std::make_unique<Runtime>();
+    // The interface's pointer routing lives on the persistent root, like every long-lived object.
+    GameObject* events = GameObject::Create("EventSystem");
+    p.eventSystem = &events->AddComponent<EventSystem>();
+    DontDestroyOnLoad(events);
+
     return true;
 }
 
@@ -121,13 +237,21 @@ bool App::Start(const std::string& firstScene, std::string* error) {
 bool App::Frame() {
     Parts& p = *p_;
     if (p.quit) return false;
-    Time::Advance(FIXED_STEP);
+    Time::Advance(p.window ? WallClockStep() : FIXED_STEP);
     // 1
+    if (p.window) {
+        const WindowEvents events = PumpSdlEvents();
+        if (events.pauseChanged) SetPaused(events.paused);
+        if (events.quit) Quit(p.exitCode);
+    }
     if (p.script) p.script->Step(Time::unscaledTime());
     Input::BeginFrame();
     p.runtime->ApplyPendingLoad();
+    if (EventSystem* ui = p.eventSystem.Get()) ui->ProcessPointer();
     // 2
     p.runtime->RunStarts();
+    // 3
+    p.physics->Step(Time::deltaTime());
     // 4
     p.runtime->RunUpdates();
     // 5
@@ -136,6 +260,12 @@ bool App::Frame() {
     // 6
     p.runtime->FlushDestroyed();
     // 7
+    if (p.renderer) {
+        Draw();
+        p.renderer->Present();
+    }
+    p.store->CommitFrame();
+    if (p.frames % 60 == 0) ProcessLauncher::Reap();
     ++p.frames;
     if (p.observer) p.observer();
     if (p.options.frames && p.frames >= *p.options.frames) Quit(p.exitCode);
@@ -152,11 +282,36 @@ int App::Run() {
     return p_->exitCode;
 }
 
-void App::SetPaused(bool paused) { p_->runtime->SendPause(paused); }
+void App::SetPaused(bool paused) {
+    Parts& p = *p_;
+    p.runtime->SendPause(paused);
+    if (paused) {
+        p.audio->Pause();
+        p.store->Save();  // the player may never come back
+    } else {
+        p.audio->Resume();
+    }
+}
+
+void App::Draw() {
+    Renderer& r = *p_->renderer;
+    RenderSystem::DrawWorld(r);
+    if (EventSystem* ui = p_->eventSystem.Get()) ui->Draw(r);
+}
 
 bool App::SaveScreenshot(const std::string& path) {
-    Log::Error("cannot write the screenshot '" + path + "': this run draws nothing");
-    return false;
+    if (!p_->renderer) {
+        Log::Error("cannot write the screenshot '" + path + "': this run draws nothing");
+        return false;
+    }
+    Draw();  // the frame as it stands, drawn again so that a window's back buffer can be read
+    std::string error;
+    if (!SavePng(p_->renderer->ReadPixels(), path, &error)) {
+        Log::Error("cannot write the screenshot '" + path + "': " + error);
+        return false;
+    }
+    Log::Info("screenshot written to " + path);
+    return true;
 }
 
 bool App::DumpScene(const std::string& path) {

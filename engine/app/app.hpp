@@ -17,7 +17,8 @@ public:
     static App& Instance();
     static bool Exists();
 
-    /// Creates the subsystems and opens the store; on failure returns false with a message.
+    /// Creates the subsystems and opens the store; on failure returns false with a message (and
+    /// exitCode() 2 when a command-line value, such as the script, was at fault).
     bool Init(std::string* error);
     /// Asks for firstScene (or --scene) to be built on the first frame. Call after registering scenes.
     bool Start(const std::string& firstScene, std::string* error);
@@ -46,6 +47,7 @@ public:
     void SetFrameObserver(std::function<void()> observer);
 
 private:
+    void Draw();
     struct Parts;
     std::unique_ptr<Parts> p_;
 };

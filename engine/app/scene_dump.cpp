@@ -1,6 +1,7 @@
 #include "engine/app/scene_dump.hpp"
 
 #include "engine/core/game_object.hpp"
+#include "engine/ui/text_label.hpp"
 
 namespace engine {
 namespace {
@@ -8,6 +9,7 @@ nlohmann::json ObjectToJson(const GameObject& g) {
     const Vector3 p = g.GetPosition();
     nlohmann::json j = {{"name", g.name()}, {"tag", g.tag()}, {"active", g.activeInHierarchy()},
                         {"position", {p.x, p.y, p.z}}};
+    if (const TextLabel* label = g.GetComponent<TextLabel>()) j["text"] = label->text();
     nlohmann::json children = nlohmann::json::array();
     for (auto& ch : g.children()) children.push_back(ObjectToJson(*ch));
     if (!children.empty()) j["children"] = std::move(children);

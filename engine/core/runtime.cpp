@@ -155,7 +155,7 @@ void Runtime::Activate(Component& c) {
 void Runtime::Deactivate(Component& c) {
     if (!c.live_) return;
     c.live_ = false;
-    RoutineScheduler::Instance().StopAll(c);
+    if (RoutineScheduler* routines = RoutineScheduler::Current()) routines->StopAll(c);
     c.OnDisable();
 }
 

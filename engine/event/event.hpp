@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -42,14 +43,22 @@ public:
             }
         Prune();
     }
-    /// Calls every subscriber in subscription order.
+    Event() = default;
+    Event(const Event&) = delete;
+    Event& operator=(const Event&) = delete;
+    ~Event() { *alive_ = false; }
+
+    /// Calls every subscriber in subscription order. A handler may destroy the event's owner: the
+    /// raise then stops without touching the event again.
     void Raise(Args... args) {
+        const std::shared_ptr<bool> alive = alive_;
         ++raising_;
         const size_t n = subs_.size();
         for (size_t i = 0; i < n; ++i)
             if (subs_[i].live) {
                 Handler h = subs_[i].handler;  // a copy: the handler may unsubscribe itself
                 h(args...);
+                if (!*alive) return;
             }
         --raising_;
         Prune();
@@ -91,6 +100,7 @@ private:
     std::vector<Sub> subs_;
     EventToken nextToken_ = 1;
     int raising_ = 0;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 /// Ends a subscription when it goes out of scope (keep one as a member of the subscriber).

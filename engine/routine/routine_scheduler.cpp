@@ -25,6 +25,7 @@ RoutineScheduler::~RoutineScheduler() {
     if (current == this) current = nullptr;
 }
 RoutineScheduler& RoutineScheduler::Instance() { return *current; }
+RoutineScheduler* RoutineScheduler::Current() { return current; }
 
 uint64_t RoutineScheduler::Start(Component& owner, Routine routine, std::string name) {
     if (!routine.Valid()) return 0;

@@ -30,6 +30,8 @@ public:
     ~RoutineScheduler();
     /// The scheduler of the running app.
     static RoutineScheduler& Instance();
+    /// The scheduler of the running app, or null when there is none (teardown, bare tests).
+    static RoutineScheduler* Current();
 
     /// Takes the routine, runs it to its first wait and returns its id (0 if it ended already).
     uint64_t Start(Component& owner, Routine routine, std::string name);

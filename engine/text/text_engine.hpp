@@ -39,9 +39,13 @@ std::vector<TextRun> SplitScriptRuns(std::string_view utf8);
 class TextEngine {
 public:
     virtual ~TextEngine() = default;
-    /// The text engine of the running app (the fonts are found once, at start-up).
+    /// The text engine of the running app (the fonts are found once, at start-up). Without one set, a
+    /// NullTextEngine (fixed metrics, no ink) answers.
     static TextEngine& Instance();
+    /// Makes engine the one Instance() returns; not owned (the app keeps it alive), null clears it.
     static void SetInstance(TextEngine* engine);
+    /// Whether an engine has been set with SetInstance.
+    static bool HasInstance();
 
     /// Pixel size of text laid out in lines: split at '\n' and, when maxWidth > 0, wrapped at spaces to
     /// stay within maxWidth pixels.

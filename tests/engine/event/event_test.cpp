@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -57,4 +58,14 @@ TEST(EventTest, ScopedSubscriptionEndsWithItsOwner) {
     e.Raise();
     EXPECT_EQ(hits, 1);
     EXPECT_EQ(e.SubscriberCount(), 0u);
+}
+
+TEST(EventTest, AHandlerMayDestroyTheEventItRaises) {
+    auto owner = std::make_unique<Event<>>();
+    int later = 0;
+    owner->Subscribe([&] { owner.reset(); });
+    owner->Subscribe([&] { ++later; });
+    owner->Raise();  // the sanitizer would catch a read of the freed list
+    EXPECT_EQ(owner, nullptr);
+    EXPECT_EQ(later, 0);
 }

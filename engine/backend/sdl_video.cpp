@@ -1,0 +1,35 @@
+#include "engine/backend/sdl_video.hpp"
+
+#include <SDL.h>
+
+namespace engine {
+namespace {
+int useCount = 0;
+}
+
+bool SdlVideo::Acquire(std::string* error) {
+    if (useCount == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        if (error) *error = std::string("cannot start SDL video: ") + SDL_GetError();
+        return false;
+    }
+    ++useCount;
+    return true;
+}
+
+void SdlVideo::Release() {
+    if (useCount == 0) return;
+    if (--useCount == 0) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+int SdlVideo::UseCount() {
+    return useCount;
+}
+
+SDL_Window* SdlVideo::CreateWindow(const std::string& title, int width, int height, std::string* error) {
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          width, height, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
+    if (!window && error) *error = std::string("cannot open a window: ") + SDL_GetError();
+    return window;
+}
+
+}  // namespace engine

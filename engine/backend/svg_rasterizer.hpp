@@ -1,0 +1,16 @@
+#pragma once
+// SVG to pixels through SDL_image's SVG loader. This header is SDL-free so that the sprite cache can use it.
+#include <string>
+
+#include "engine/render/image.hpp"
+
+namespace engine {
+
+class SvgRasterizer {
+  public:
+    /// Rasterises an SVG document to fit width x height pixels, keeping its aspect ratio (so one side may
+    /// come out smaller). Straight-alpha RGBA. Empty image, with the reason in *error, when it fails.
+    static Image Rasterize(const std::string& svgText, int width, int height, std::string* error);
+};
+
+}  // namespace engine

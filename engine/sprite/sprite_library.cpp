@@ -1,0 +1,105 @@
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "engine/core/log.hpp"
+#include "engine/sprite/sprite.hpp"
+
+namespace engine {
+namespace {
+struct LibraryState {
+    std::string root = std::string(GT_ASSET_DIR) + "/sprites";
+    // Failed names stay as null entries so a missing sprite is reported once, not every frame.
+    std::map<std::string, SpriteRef> cache;
+};
+LibraryState& State() {
+    static LibraryState state;
+    return state;
+}
+
+// Sprite names are paths below the root; anything that could climb out of it is refused.
+bool SafeName(const std::string& name) {
+    if (name.empty() || name.front() == '/' || name.find('\\') != std::string::npos) return false;
+    std::stringstream parts(name);
+    std::string part;
+    while (std::getline(parts, part, '/'))
+        if (part.empty() || part == "." || part == "..") return false;
+    return true;
+}
+
+SpriteRef Load(const std::string& name) {
+    if (!SafeName(name)) {
+        Log::Error("sprite name '" + name + "' is not a plain path below the sprites folder");
+        return nullptr;
+    }
+    const std::string path = State().root + "/" + name + ".svg";
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        Log::Error("sprite '" + name + "': cannot read " + path);
+        return nullptr;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    Vector2 size;
+    if (!Sprite::ParseSvgSize(text.str(), size)) {
+        Log::Error("sprite '" + name + "': " + path + " has no usable width/height or viewBox");
+        return nullptr;
+    }
+    return std::make_shared<const Sprite>(name, text.str(), size);
+}
+}  // namespace
+
+void SpriteLibrary::SetRoot(const std::string& spritesDir) {
+    LibraryState& s = State();
+    if (s.root == spritesDir) return;
+    s.root = spritesDir;
+    s.cache.clear();
+}
+
+SpriteRef SpriteLibrary::Get(const std::string& name) {
+    auto& cache = State().cache;
+    if (auto it = cache.find(name); it != cache.end()) return it->second;
+    SpriteRef sprite = Load(name);
+    cache.emplace(name, sprite);
+    return sprite;
+}
+
+SpriteRef SpriteLibrary::FromSvg(const std::string& name, const std::string& svgText) {
+    Vector2 size;
+    if (!Sprite::ParseSvgSize(svgText, size)) {
+        Log::Error("sprite '" + name + "': the SVG has no usable width/height or viewBox");
+        return nullptr;
+    }
+    return std::make_shared<const Sprite>(name, svgText, size);
+}
+
+std::vector<SpriteRef> SpriteLibrary::LoadSet(const std::string& folder) {
+    std::vector<SpriteRef> out;
+    if (!SafeName(folder)) {
+        Log::Error("sprite set '" + folder + "' is not a plain path below the sprites folder");
+        return out;
+    }
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(State().root) / folder;
+    std::error_code ec;
+    std::vector<std::string> names;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+        if (it->is_regular_file() && it->path().extension() == ".svg")
+            names.push_back(it->path().stem().string());
+    if (ec || (names.empty() && !fs::is_directory(dir))) {
+        Log::Error("sprite set '" + folder + "': cannot list " + dir.string());
+        return out;
+    }
+    std::sort(names.begin(), names.end());
+    for (const std::string& n : names)
+        if (SpriteRef s = Get(folder + "/" + n)) out.push_back(std::move(s));
+    return out;
+}
+
+void SpriteLibrary::Clear() {
+    State().cache.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,139 @@
+// The SDL renderer backends and PNG files: offscreen with no video subsystem, a window drawn at a
+// logical size larger than itself, and pictures saved and read back.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/backend/png_io.hpp"
+#include "engine/backend/sdl_renderer.hpp"
+#include "engine/backend/sdl_video.hpp"
+#include "engine/backend/svg_rasterizer.hpp"
+#include "tests/support/temp_dir.hpp"
+
+namespace {
+using engine::Image;
+
+TEST(OffscreenRendererTest, DrawsAndReadsBackWithoutTheVideoSubsystem) {
+    std::string error;
+    auto r = engine::CreateOffscreenRenderer(40, 30, &error);
+    ASSERT_TRUE(r) << error;
+    EXPECT_EQ(engine::SdlVideo::UseCount(), 0);
+    EXPECT_EQ(r->Width(), 40);
+    EXPECT_EQ(r->Height(), 30);
+    r->Clear({0, 0, 1, 1});
+    r->FillRect({10, 5, 10, 10}, {1, 0, 0, 1});
+    const engine::Rect clip{0, 0, 15, 30};
+    r->SetClip(&clip);
+    r->FillRect({0, 20, 40, 10}, {0, 1, 0, 1});  // only its left part lands
+    r->SetClip(nullptr);
+    r->Present();
+    const Image img = r->ReadPixels();
+    ASSERT_EQ(img.width, 40);
+    ASSERT_EQ(img.height, 30);
+    auto at = [&](int x, int y) { return std::vector<int>(img.At(x, y), img.At(x, y) + 4); };
+    EXPECT_EQ(at(15, 10), (std::vector<int>{255, 0, 0, 255}));
+    EXPECT_EQ(at(25, 10), (std::vector<int>{0, 0, 255, 255}));
+    EXPECT_EQ(at(5, 25), (std::vector<int>{0, 255, 0, 255}));
+    EXPECT_EQ(at(30, 25), (std::vector<int>{0, 0, 255, 255}));
+}
+
+TEST(OffscreenRendererTest, BadSizesAreRefusedWithAReason) {
+    std::string error;
+    EXPECT_EQ(engine::CreateOffscreenRenderer(0, 10, &error), nullptr);
+    EXPECT_NE(error.find("0x10"), std::string::npos) << error;
+}
+
+TEST(OffscreenRendererTest, TexturesKeepStraightAlphaAndTheirSize) {
+    std::string error;
+    auto r = engine::CreateOffscreenRenderer(4, 1, &error);
+    ASSERT_TRUE(r) << error;
+    Image img = Image::Blank(2, 1);
+    const uint8_t px[8] = {255, 255, 255, 128, 0, 255, 0, 255};
+    std::copy(px, px + 8, img.rgba.begin());
+    const engine::TextureId t = r->CreateTexture(img);
+    ASSERT_NE(t, 0u);
+    EXPECT_EQ(r->TextureSize(t), engine::Vector2(2, 1));
+    r->Clear({0, 0, 0, 1});
+    engine::DrawParams p;
+    p.dst = {0, 0, 2, 1};
+    r->DrawTexture(t, p);
+    const Image out = r->ReadPixels();
+    EXPECT_NEAR(out.At(0, 0)[0], 128, 2);  // half-transparent white over black
+    EXPECT_EQ(out.At(1, 0)[1], 255);
+    EXPECT_EQ(out.At(3, 0)[1], 0);
+    r->DestroyTexture(t);
+    EXPECT_EQ(r->TextureSize(t), engine::Vector2());
+    EXPECT_EQ(r->CreateTexture(Image{}), 0u);
+}
+
+TEST(WindowRendererTest, TheGameSeesItsLogicalSizeInASmallerWindow) {
+    // SDL's dummy video driver gives a real window and renderer with no display.
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    std::string error;
+    auto r = engine::CreateWindowRenderer("test", 1080, 1920, 540, 960, &error);
+    unsetenv("SDL_VIDEODRIVER");
+    ASSERT_TRUE(r) << error;
+    EXPECT_EQ(engine::SdlVideo::UseCount(), 1);
+    EXPECT_EQ(r->Width(), 1080);
+    EXPECT_EQ(r->Height(), 1920);
+    r->Clear({0, 0, 0, 1});
+    r->FillRect({540, 0, 540, 960}, {1, 1, 1, 1});  // the top-right quarter in logical pixels
+    const Image img = r->ReadPixels();
+    r->Present();
+    ASSERT_EQ(img.width, 540);
+    ASSERT_EQ(img.height, 960);
+    EXPECT_EQ(img.At(400, 200)[0], 255);
+    EXPECT_EQ(img.At(100, 200)[0], 0);
+    EXPECT_EQ(img.At(400, 700)[0], 0);
+    r.reset();
+    EXPECT_EQ(engine::SdlVideo::UseCount(), 0);
+}
+
+TEST(PngIoTest, ASavedPictureLoadsBackTheSame) {
+    testsupport::TempDir dir;
+    Image img = Image::Blank(7, 3);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 7; ++x) {
+            uint8_t* p = img.At(x, y);
+            p[0] = uint8_t(x * 30);
+            p[1] = uint8_t(y * 80);
+            p[2] = 200;
+            p[3] = uint8_t(x == 0 ? 0 : 255);
+        }
+    const std::string path = dir.path() + "/shot.png";
+    std::string error;
+    ASSERT_TRUE(engine::SavePng(img, path, &error)) << error;
+    const Image back = engine::LoadPng(path, &error);
+    ASSERT_EQ(back.width, 7) << error;
+    ASSERT_EQ(back.height, 3);
+    EXPECT_EQ(back.rgba, img.rgba);
+}
+
+TEST(PngIoTest, FailuresSayWhy) {
+    std::string error;
+    EXPECT_FALSE(engine::SavePng(Image::Blank(2, 2), "/no/such/folder/x.png", &error));
+    EXPECT_NE(error.find("/no/such/folder/x.png"), std::string::npos) << error;
+    EXPECT_FALSE(engine::SavePng(Image{}, "/tmp/empty.png", &error));
+    EXPECT_TRUE(engine::LoadPng("/no/such/file.png", &error).Empty());
+    EXPECT_NE(error.find("/no/such/file.png"), std::string::npos) << error;
+}
+
+TEST(SvgRasterizerTest, FitsTheRequestedBoxKeepingTheAspectRatio) {
+    const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10">
+        <rect width="20" height="10" fill="#00ff00" fill-opacity="0.5"/></svg>)";
+    std::string error;
+    const Image big = engine::SvgRasterizer::Rasterize(svg, 200, 100, &error);
+    ASSERT_EQ(big.width, 200) << error;
+    EXPECT_EQ(big.height, 100);
+    const uint8_t* p = big.At(100, 50);
+    EXPECT_EQ(p[1], 255);  // straight alpha: the colour stays full, the alpha halves
+    EXPECT_NEAR(p[3], 128, 1);
+    const Image fitted = engine::SvgRasterizer::Rasterize(svg, 200, 200, &error);
+    EXPECT_EQ(fitted.width, 200);
+    EXPECT_EQ(fitted.height, 100);
+    EXPECT_TRUE(engine::SvgRasterizer::Rasterize(svg, 0, 5, &error).Empty());
+    EXPECT_FALSE(error.empty());
+}
+
+}  // namespace
