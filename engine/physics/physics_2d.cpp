@@ -141,7 +141,7 @@ void Physics2D::SortOrders() {
         return;
     }
     InsertionSort(triggers_, byMinX);
-    InsertionSort(solids_, byMinX);
+
 }
 
 void Physics2D::TestPair(uint32_t i, uint32_t j) {

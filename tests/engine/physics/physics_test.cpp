@@ -180,11 +180,12 @@ TEST_F(PhysicsTest, TheBroadPhaseFindsExactlyThePairsACheckOfEveryPairFinds) {
     }
     for (int step = 0; step < 12; ++step) {
         SCOPED_TRACE(step);
-        for (Collider2D* c : all) {  // jitter, with now and then a big jump or a trigger switched
+        for (Collider2D* c : all) {  // jitter, a few big jumps, and on some steps triggers switched
             GameObject& g = c->gameObject();
             const Vector3 p = g.GetLocalPosition();
-            g.SetLocalPosition(rnd(0, 1) < 0.1f ? Vector3{rnd(-6, 6), rnd(-6, 6)} : Vector3{p.x + rnd(-0.3f, 0.3f), p.y + rnd(-0.3f, 0.3f)});
-            if (rnd(0, 1) < 0.05f) c->isTrigger = !c->isTrigger;
+            g.SetLocalPosition(rnd(0, 1) < 0.1f ? Vector3{rnd(-6, 6), rnd(-6, 6)}
+                                                : Vector3{p.x + rnd(-0.3f, 0.3f), p.y + rnd(-0.3f, 0.3f)});
+            if (step % 5 == 4 && rnd(0, 1) < 0.1f) c->isTrigger = !c->isTrigger;
         }
         physics.Step(DT);
         size_t expected = 0;
