@@ -1,0 +1,110 @@
+// One headless frame of the whole engine: 300 objects, 60 of them with trigger areas on moving bodies,
+// routines and tweens running. And the whole process from start to its first frame.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+#include "engine/app/app.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/physics/box_collider_2d.hpp"
+#include "engine/physics/rigidbody_2d.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/tween/tween.hpp"
+
+extern char** environ;
+
+namespace {
+using namespace engine;
+
+std::string MakeTempDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "ghosttracks-bench-XXXXXX").string();
+    std::vector<char> buf(pattern.begin(), pattern.end());
+    buf.push_back('\0');
+    return mkdtemp(buf.data()) ? std::string(buf.data()) : std::string("/tmp");
+}
+
+struct Spinner : Component {
+    float speed = 30;
+    void Update() override {
+        Vector3 e = gameObject().GetLocalEulerAngles();
+        e.z += speed * 0.016f;
+        gameObject().SetLocalEulerAngles(e);
+    }
+};
+
+void BM_HeadlessFrame300Objects60Triggers(benchmark::State& state) {
+    const std::string dir = MakeTempDir();
+    AppOptions options;
+    options.headless = true;
+    options.dataDir = dir;
+    options.seed = 1;
+    App app(options);
+    std::string error;
+    if (!app.Init(&error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    SceneManager::RegisterScene("Bench", [](Scene&) {
+        for (int i = 0; i < 300; ++i) {
+            GameObject* g = GameObject::Create("Object");
+            g->SetLocalPosition({float(i % 20) - 10, float(i / 20) - 7, 0});
+            g->AddComponent<SpriteRenderer>();
+            if (i % 3 == 0) g->AddComponent<Spinner>();
+            if (i % 5 == 0) {
+                g->AddComponent<BoxCollider2D>(Vector2{0.9f, 0.9f}).isTrigger = true;
+                auto& body = g->AddComponent<Rigidbody2D>(RigidbodyType2D::Kinematic);
+                body.velocity = {i % 2 ? 0.5f : -0.5f, 0};
+            }
+            if (i % 30 == 0) TweenLocalMove(*g, {0, 0, 0}, 1000.f);
+        }
+    });
+    SceneManager::LoadScene("Bench");
+    for (int i = 0; i < 10; ++i) app.Frame();
+    for (auto _ : state) app.Frame();
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+}
+BENCHMARK(BM_HeadlessFrame300Objects60Triggers)->Unit(benchmark::kMicrosecond);
+
+// The game binary from exec to exit with --frames 1: start-up, the first scene and one frame.
+void RunProcess(benchmark::State& state, std::vector<std::string> extra) {
+    const std::string dir = MakeTempDir();
+    std::vector<std::string> args = {GT_BINARY_PATH, "--headless", "--frames", "1", "--data-dir", dir};
+    args.insert(args.end(), extra.begin(), extra.end());
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    for (auto _ : state) {
+        pid_t pid = 0;
+        if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
+            state.SkipWithError("cannot start the game binary");
+            break;
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("the game binary failed");
+            break;
+        }
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+}
+void BM_ProcessToFirstFrame(benchmark::State& state) { RunProcess(state, {}); }
+void BM_ProcessToFirstDrawnFrame(benchmark::State& state) {
+    RunProcess(state, {"--screenshot", (std::filesystem::temp_directory_path() / "ghosttracks-bench.png").string()});
+}
+BENCHMARK(BM_ProcessToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_ProcessToFirstDrawnFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
+}  // namespace
