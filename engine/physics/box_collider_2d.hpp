@@ -5,7 +5,7 @@
 namespace engine {
 
 class BoxCollider2D final : public Collider2D {
-public:
+  public:
     explicit BoxCollider2D(Vector2 boxSize = {1, 1}) : size(boxSize) {}
 
     /// Width and height in local units.

@@ -6,7 +6,7 @@
 namespace engine {
 
 class CircleCollider2D final : public Collider2D {
-public:
+  public:
     explicit CircleCollider2D(float circleRadius = 0.5f) : radius(circleRadius) {}
 
     /// Radius in local units.

@@ -19,7 +19,7 @@ namespace engine {
 class Physics2D;
 
 class Collider2D : public Component {
-public:
+  public:
     ~Collider2D() override;
 
     /// A trigger reports contacts; two colliders that are both solid never do.
@@ -42,10 +42,10 @@ public:
     void OnDisable() final;
     void OnDestroy() final;
 
-protected:
+  protected:
     Collider2D();
 
-private:
+  private:
     friend class Physics2D;
     void Leave(bool report);
 

@@ -10,22 +10,49 @@ namespace engine {
 namespace {
 Physics2D* current = nullptr;
 
-uint64_t PairKey(uint32_t lowId, uint32_t highId) { return (uint64_t(lowId) << 32) | highId; }
-bool Involves(uint64_t key, uint32_t id) { return uint32_t(key >> 32) == id || uint32_t(key) == id; }
+uint64_t PairKey(uint32_t lowId, uint32_t highId) {
+    return (uint64_t(lowId) << 32) | highId;
+}
+bool Involves(uint64_t key, uint32_t id) {
+    return uint32_t(key >> 32) == id || uint32_t(key) == id;
+}
 
 // Nearly sorted from the last step, so this is close to one pass.
-template <typename Less>
-void InsertionSort(std::vector<uint32_t>& v, Less less) {
+template <typename P>
+void InsertionSort(std::vector<P>& v) {
     for (size_t i = 1; i < v.size(); ++i) {
-        const uint32_t x = v[i];
+        const P x = v[i];
         size_t j = i;
-        for (; j > 0 && less(x, v[j - 1]); --j) v[j] = v[j - 1];
+        for (; j > 0 && x.minX < v[j - 1].minX; --j) v[j] = v[j - 1];
         v[j] = x;
     }
 }
+// Same product as GameObject::LocalToWorld (the parent's map times the local one), keeping the parent's
+// map while consecutive colliders share it: siblings register together. Valid for one pass in which
+// no game code runs, so nothing moves under it.
+class MapCache {
+  public:
+    Transform2D MapOf(const GameObject& g) {
+        const Transform2D local =
+            Transform2D::FromLocal(g.GetLocalPosition(), g.GetLocalEulerAngles(), g.GetLocalScale());
+        const GameObject* parent = g.parent();
+        if (!parent) return local;
+        if (parent != lastParent_) {
+            parentMap_ = parent->LocalToWorld();
+            lastParent_ = parent;
+        }
+        return parentMap_ * local;
+    }
+
+  private:
+    const GameObject* lastParent_ = nullptr;
+    Transform2D parentMap_;
+};
 }  // namespace
 
-Physics2D::Physics2D() { current = this; }
+Physics2D::Physics2D() {
+    current = this;
+}
 
 Physics2D::~Physics2D() {
     for (Collider2D* c : colliders_) c->world_ = nullptr;
@@ -33,8 +60,12 @@ Physics2D::~Physics2D() {
     if (current == this) current = nullptr;
 }
 
-Physics2D& Physics2D::Instance() { return *current; }
-bool Physics2D::Exists() { return current != nullptr; }
+Physics2D& Physics2D::Instance() {
+    return *current;
+}
+bool Physics2D::Exists() {
+    return current != nullptr;
+}
 
 void Physics2D::Add(Collider2D& c) {
     c.world_ = this;
@@ -57,7 +88,8 @@ void Physics2D::Remove(Collider2D& c, bool report) {
     for (const Contact& k : contacts_)
         if (Involves(k.key, id)) ended.push_back(k);
     if (ended.empty() && !delivering_) return;
-    contacts_.erase(std::remove_if(contacts_.begin(), contacts_.end(), [id](const Contact& k) { return Involves(k.key, id); }),
+    contacts_.erase(std::remove_if(contacts_.begin(), contacts_.end(),
+                                   [id](const Contact& k) { return Involves(k.key, id); }),
                     contacts_.end());
     if (delivering_)
         for (size_t r = reportHead_; r < reports_.size(); ++r)
@@ -94,11 +126,12 @@ void Physics2D::ComputePairs() {
     shapes_.resize(n);
     proxies_.resize(n);
     triggerFlags_.resize(n, 2);
+    MapCache maps;
     for (size_t i = 0; i < n; ++i) {
         const Collider2D& c = *colliders_[i];
-        shapes_[i] = c.WorldShape(c.gameObject().LocalToWorld());
+        shapes_[i] = c.WorldShape(maps.MapOf(c.gameObject()));
         const Rect r = shapes_[i].Bounds();
-        proxies_[i] = {r.x, r.x + r.width, r.y, r.y + r.height};
+        proxies_[i] = {r.x, r.x + r.width, r.y, r.y + r.height, uint32_t(i)};
         const uint8_t trigger = c.isTrigger ? 1 : 0;
         if (triggerFlags_[i] != trigger) ordersDirty_ = true;
         triggerFlags_[i] = trigger;
@@ -109,53 +142,55 @@ void Physics2D::ComputePairs() {
     const size_t nt = triggers_.size(), ns = solids_.size();
     // Trigger against trigger: the usual sweep along x.
     for (size_t a = 0; a < nt; ++a) {
-        const float maxX = proxies_[triggers_[a]].maxX;
-        for (size_t b = a + 1; b < nt && proxies_[triggers_[b]].minX <= maxX; ++b) TestPair(triggers_[a], triggers_[b]);
+        const Proxy& t = triggers_[a];
+        for (size_t b = a + 1; b < nt && triggers_[b].minX <= t.maxX; ++b)
+            if (OverlapY(t, triggers_[b])) TestPair(t, triggers_[b]);
     }
     // Trigger against solid, never solid against solid. Each pair overlapping on x is found once: either
     // the solid starts within the trigger's span, or the trigger starts (strictly later) within the solid's.
     size_t s0 = 0;
     for (size_t a = 0; a < nt; ++a) {
-        const Proxy& t = proxies_[triggers_[a]];
-        while (s0 < ns && proxies_[solids_[s0]].minX < t.minX) ++s0;
-        for (size_t b = s0; b < ns && proxies_[solids_[b]].minX <= t.maxX; ++b) TestPair(triggers_[a], solids_[b]);
+        const Proxy& t = triggers_[a];
+        while (s0 < ns && solids_[s0].minX < t.minX) ++s0;
+        for (size_t b = s0; b < ns && solids_[b].minX <= t.maxX; ++b)
+            if (OverlapY(t, solids_[b])) TestPair(t, solids_[b]);
     }
     size_t t0 = 0;
     for (size_t b = 0; b < ns; ++b) {
-        const Proxy& s = proxies_[solids_[b]];
-        while (t0 < nt && proxies_[triggers_[t0]].minX <= s.minX) ++t0;
-        for (size_t a = t0; a < nt && proxies_[triggers_[a]].minX <= s.maxX; ++a) TestPair(triggers_[a], solids_[b]);
+        const Proxy& q = solids_[b];
+        while (t0 < nt && triggers_[t0].minX <= q.minX) ++t0;
+        for (size_t a = t0; a < nt && triggers_[a].minX <= q.maxX; ++a)
+            if (OverlapY(triggers_[a], q)) TestPair(triggers_[a], q);
     }
     std::sort(pairs_.begin(), pairs_.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
 }
 
 void Physics2D::SortOrders() {
-    auto byMinX = [this](uint32_t x, uint32_t y) { return proxies_[x].minX < proxies_[y].minX; };
     if (ordersDirty_) {
         triggers_.clear();
         solids_.clear();
-        for (uint32_t i = 0; i < uint32_t(colliders_.size()); ++i) (triggerFlags_[i] ? triggers_ : solids_).push_back(i);
+        for (const Proxy& p : proxies_) (triggerFlags_[p.index] ? triggers_ : solids_).push_back(p);
+        auto byMinX = [](const Proxy& x, const Proxy& y) { return x.minX < y.minX; };
         std::sort(triggers_.begin(), triggers_.end(), byMinX);
         std::sort(solids_.begin(), solids_.end(), byMinX);
         ordersDirty_ = false;
         return;
     }
-    InsertionSort(triggers_, byMinX);
-
+    for (Proxy& p : triggers_) p = proxies_[p.index];
+    for (Proxy& p : solids_) p = proxies_[p.index];
+    InsertionSort(triggers_);
+    InsertionSort(solids_);
 }
 
-void Physics2D::TestPair(uint32_t i, uint32_t j) {
-    const Proxy& p = proxies_[i];
-    const Proxy& q = proxies_[j];
-    if (p.minY > q.maxY || q.minY > p.maxY) return;
-    const Collider2D* ci = colliders_[i];
-    const Collider2D* cj = colliders_[j];
+void Physics2D::TestPair(const Proxy& p, const Proxy& q) {
+    const Collider2D* ci = colliders_[p.index];
+    const Collider2D* cj = colliders_[q.index];
     if (&ci->gameObject() == &cj->gameObject()) return;  // an object does not touch itself
-    if (!Shape2D::Overlap(shapes_[i], shapes_[j])) return;
+    if (!Shape2D::Overlap(shapes_[p.index], shapes_[q.index])) return;
     if (ci->id_ < cj->id_)
-        pairs_.push_back({PairKey(ci->id_, cj->id_), i, j});
+        pairs_.push_back({PairKey(ci->id_, cj->id_), p.index, q.index});
     else
-        pairs_.push_back({PairKey(cj->id_, ci->id_), j, i});
+        pairs_.push_back({PairKey(cj->id_, ci->id_), q.index, p.index});
 }
 
 void Physics2D::SyncContacts() {
@@ -272,13 +307,13 @@ std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 world) const {
         float z;
     };
     std::vector<Hit> hits;
+    MapCache maps;
     for (Collider2D* c : colliders_) {
-        const Transform2D m = c->gameObject().LocalToWorld();
+        const Transform2D m = maps.MapOf(c->gameObject());
         if (c->WorldShape(m).Contains(world)) hits.push_back({c, m.z});
     }
-    std::sort(hits.begin(), hits.end(), [](const Hit& x, const Hit& y) {
-        return x.z != y.z ? x.z < y.z : x.c->id_ > y.c->id_;
-    });
+    std::sort(hits.begin(), hits.end(),
+              [](const Hit& x, const Hit& y) { return x.z != y.z ? x.z < y.z : x.c->id_ > y.c->id_; });
     std::vector<Collider2D*> out;
     out.reserve(hits.size());
     for (const Hit& h : hits) out.push_back(h.c);
@@ -288,8 +323,9 @@ std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 world) const {
 Collider2D* Physics2D::OverlapPoint(Vector2 world) const {
     Collider2D* best = nullptr;
     float bestZ = 0;
+    MapCache maps;
     for (Collider2D* c : colliders_) {
-        const Transform2D m = c->gameObject().LocalToWorld();
+        const Transform2D m = maps.MapOf(c->gameObject());
         if (!c->WorldShape(m).Contains(world)) continue;
         if (!best || m.z < bestZ || (m.z == bestZ && c->id_ > best->id_)) {
             best = c;

@@ -4,9 +4,10 @@
 // delivered, so no callback runs in the middle of the pass.
 //
 // Contacts: a pair of colliders is in contact while their shapes overlap (see Shape2D::CONTACT_SLOP)
-// and at least one of them is a trigger. Reports go to both objects: OnTriggerEnter2D(other) and
-// OnTriggerExit2D(other) reach every active, enabled component of the object, once per contact, enter
-// before exit, ends of a pass before its begins.
+// and at least one of them is a trigger; an object's own colliders never touch each other. Reports go
+// to both colliders' objects: OnTriggerEnter2D(other) and OnTriggerExit2D(other) reach every active,
+// enabled component of the object, once per contact, enter before exit, ends of a pass before its
+// begins, the side of the collider created first before the other.
 //
 // Leaving: when a collider in contact is disabled, destroyed or its object deactivated, each of its
 // contacts ends at once, while the leaving collider still exists: the other object hears
@@ -32,12 +33,12 @@ class GameObject;
 class Rigidbody2D;
 
 class Physics2D {
-public:
+  public:
     Physics2D();
     ~Physics2D();
     Physics2D(const Physics2D&) = delete;
     Physics2D& operator=(const Physics2D&) = delete;
-    /// The world of the running app (the latest one constructed that still exists).
+    /// The world of the running app: the one constructed last, while it exists.
     static Physics2D& Instance();
     static bool Exists();
 
@@ -62,7 +63,7 @@ public:
     /// Contacts as of the last SyncContacts, less those ended by a collider leaving since.
     size_t ContactCount() const { return contacts_.size(); }
 
-private:
+  private:
     friend class Collider2D;
     friend class Rigidbody2D;
     void Add(Collider2D& c);
@@ -73,6 +74,7 @@ private:
 
     struct Proxy {  // a collider's world bounds during a pass
         float minX, maxX, minY, maxY;
+        uint32_t index;  // into colliders_
     };
     struct Pair {
         uint64_t key;
@@ -91,7 +93,9 @@ private:
 
     void ComputePairs();
     void SortOrders();
-    void TestPair(uint32_t i, uint32_t j);
+    static bool OverlapY(const Proxy& p, const Proxy& q) { return p.minY <= q.maxY && q.minY <= p.maxY; }
+    /// For bounds that overlap: adds the pair when the shapes touch.
+    void TestPair(const Proxy& p, const Proxy& q);
     void Deliver();
     void DeliverBegin(uint64_t key);
     void DeliverEnd(const Contact& c);
@@ -108,12 +112,12 @@ private:
     std::vector<Shape2D> shapes_;
     std::vector<Proxy> proxies_;
     std::vector<uint8_t> triggerFlags_;
-    std::vector<uint32_t> triggers_;  // indices of trigger colliders, by minX
-    std::vector<uint32_t> solids_;    // indices of solid colliders, by minX
+    std::vector<Proxy> triggers_;  // trigger colliders by minX, left in last pass's order to sort quickly
+    std::vector<Proxy> solids_;    // solid colliders by minX, likewise
     std::vector<Pair> pairs_;
     std::vector<Contact> contacts_;  // sorted by key
     std::vector<Contact> nextContacts_;
-    std::vector<Report> reports_;    // queue of the delivery in progress
+    std::vector<Report> reports_;  // queue of the delivery in progress
     std::vector<Report> beginScratch_;
     std::vector<Ref<Component>> listeners_;  // stack of per-report component snapshots
     size_t reportHead_ = 0;

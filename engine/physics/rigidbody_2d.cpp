@@ -11,10 +11,16 @@ namespace {
 constexpr float RAD2DEG = 180.f / Mathf::PI;
 }  // namespace
 
-Rigidbody2D::~Rigidbody2D() { Leave(); }
+Rigidbody2D::~Rigidbody2D() {
+    Leave();
+}
 
-float Rigidbody2D::InverseMass() const { return 1.f / std::max(mass, MIN_MASS); }
-float Rigidbody2D::InverseInertia() const { return 1.f / std::max(inertia, MIN_MASS); }
+float Rigidbody2D::InverseMass() const {
+    return 1.f / std::max(mass, MIN_MASS);
+}
+float Rigidbody2D::InverseInertia() const {
+    return 1.f / std::max(inertia, MIN_MASS);
+}
 
 void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
     if (bodyType != RigidbodyType2D::Dynamic || !simulated) return;
@@ -62,8 +68,12 @@ void Rigidbody2D::OnEnable() {
     Physics2D::Instance().Add(*this);
 }
 
-void Rigidbody2D::OnDisable() { Leave(); }
-void Rigidbody2D::OnDestroy() { Leave(); }
+void Rigidbody2D::OnDisable() {
+    Leave();
+}
+void Rigidbody2D::OnDestroy() {
+    Leave();
+}
 
 void Rigidbody2D::Leave() {
     if (world_) world_->Remove(*this);

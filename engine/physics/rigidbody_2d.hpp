@@ -21,7 +21,7 @@ enum class ForceMode2D {
 };
 
 class Rigidbody2D final : public Component {
-public:
+  public:
     explicit Rigidbody2D(RigidbodyType2D type = RigidbodyType2D::Dynamic) : bodyType(type) {}
     ~Rigidbody2D() override;
 
@@ -52,13 +52,13 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-private:
+  private:
     friend class Physics2D;
     void Leave();
     float InverseMass() const;
     float InverseInertia() const;
 
-    Vector2 force_{};   // forces gathered since the last step
+    Vector2 force_{};  // forces gathered since the last step
     float torque_ = 0;
     Physics2D* world_ = nullptr;
     size_t worldIndex_ = 0;

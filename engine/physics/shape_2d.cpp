@@ -4,7 +4,9 @@
 
 namespace engine {
 namespace {
-constexpr Vector2 Perp(Vector2 v) { return {-v.y, v.x}; }
+constexpr Vector2 Perp(Vector2 v) {
+    return {-v.y, v.x};
+}
 
 float SegmentDistanceSquared(Vector2 p, Vector2 a, Vector2 b) {
     const Vector2 ab = b - a;
@@ -29,17 +31,39 @@ bool BoxBox(const Shape2D& a, const Shape2D& b) {
         if (len <= 0) continue;  // a flat box has one side only
         anyAxis = true;
         const Vector2 n = axis / len;
-        const float depth = ProjectedRadius(a, n) + ProjectedRadius(b, n) - std::fabs(Vector2::Dot(between, n));
+        const float depth =
+            ProjectedRadius(a, n) + ProjectedRadius(b, n) - std::fabs(Vector2::Dot(between, n));
         if (depth <= Shape2D::CONTACT_SLOP) return false;
     }
     return anyAxis;
 }
 
+// A rectangle (the usual case): clamp the centre into the box's own frame.
+bool CircleRectangle(const Shape2D& circle, const Shape2D& box, float uu, float vv) {
+    const float r = circle.radius, slop = Shape2D::CONTACT_SLOP;
+    const Vector2 d = circle.center - box.center;
+    const float s = Vector2::Dot(d, box.halfU) / uu, t = Vector2::Dot(d, box.halfV) / vv;
+    if (std::fabs(s) < 1 && std::fabs(t) < 1) {  // centre inside: depth is r plus the way to the nearest side
+        if (r > slop) return true;
+        const float toEdge =
+            std::fmin((1 - std::fabs(s)) * std::sqrt(uu), (1 - std::fabs(t)) * std::sqrt(vv));
+        return r + toEdge > slop;
+    }
+    if (r <= slop) return false;
+    const float cs = s < -1 ? -1 : (s > 1 ? 1 : s), ct = t < -1 ? -1 : (t > 1 ? 1 : t);
+    const Vector2 gap = d - box.halfU * cs - box.halfV * ct;
+    return Vector2::Dot(gap, gap) < (r - slop) * (r - slop);
+}
+
 bool CircleBox(const Shape2D& circle, const Shape2D& box) {
     const Vector2 c = box.center, u = box.halfU, v = box.halfV;
+    const float uu = Vector2::Dot(u, u), vv = Vector2::Dot(v, v), uv = Vector2::Dot(u, v);
+    if (uu > 0 && vv > 0 && uv * uv <= 1e-10f * uu * vv) return CircleRectangle(circle, box, uu, vv);
+    // A skewed box: the nearest point lies on one of the four sides.
     const Vector2 corners[4] = {c - u - v, c + u - v, c + u + v, c - u + v};
     float best = SegmentDistanceSquared(circle.center, corners[3], corners[0]);
-    for (int i = 0; i < 3; ++i) best = std::fmin(best, SegmentDistanceSquared(circle.center, corners[i], corners[i + 1]));
+    for (int i = 0; i < 3; ++i)
+        best = std::fmin(best, SegmentDistanceSquared(circle.center, corners[i], corners[i + 1]));
     const float toEdge = std::sqrt(best);
     const float depth = box.Contains(circle.center) ? circle.radius + toEdge : circle.radius - toEdge;
     return depth > Shape2D::CONTACT_SLOP;

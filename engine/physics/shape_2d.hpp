@@ -16,11 +16,13 @@ struct Shape2D {
 
     Kind kind = Kind::Box;
     Vector2 center{};
-    Vector2 halfU{};  // box: centre to the middle of one side
-    Vector2 halfV{};  // box: centre to the middle of the adjacent side
+    Vector2 halfU{};   // box: centre to the middle of one side
+    Vector2 halfV{};   // box: centre to the middle of the adjacent side
     float radius = 0;  // circle
 
-    static Shape2D Box(Vector2 center, Vector2 halfU, Vector2 halfV) { return {Kind::Box, center, halfU, halfV, 0}; }
+    static Shape2D Box(Vector2 center, Vector2 halfU, Vector2 halfV) {
+        return {Kind::Box, center, halfU, halfV, 0};
+    }
     static Shape2D Circle(Vector2 center, float radius) { return {Kind::Circle, center, {}, {}, radius}; }
 
     /// The smallest axis-aligned rectangle holding the shape (x, y is the lower-left corner).

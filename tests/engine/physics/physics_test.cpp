@@ -34,7 +34,7 @@ struct TriggerRecorder : Component {
 constexpr float DT = 1.f / 60.f;
 
 class PhysicsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Time::Reset();
         events.clear();
@@ -74,7 +74,7 @@ TEST_F(PhysicsTest, AreasMovingTogetherAndApartReportBeginAndEndOnceToBothSides)
     GameObject* area = Box("A", {0, 0}, {1, 1}, true);
     GameObject* ball = Circle("B", {3, 0}, 0.5f, false);
     GameObject* wall = Box("W", {4, 0}, {1, 3}, false);  // solid against solid: never reported
-    area->AddComponent<CircleCollider2D>(0.7f);  // an object's own colliders never touch each other
+    area->AddComponent<CircleCollider2D>(0.7f);          // an object's own colliders never touch each other
 
     physics.Step(DT);
     EXPECT_TRUE(events.empty());
@@ -107,57 +107,93 @@ TEST_F(PhysicsTest, AreasMovingTogetherAndApartReportBeginAndEndOnceToBothSides)
     EXPECT_EQ(events, (Events{"A-B", "B-A", "B+W", "W+B"}));
 }
 
+// One collider on an object under its own parent. size.x is the radius of a circle.
+struct Placed {
+    bool circle;
+    Vector2 pos;
+    Vector2 size;
+    float angle = 0;
+    Vector3 parentScale{1, 1, 1};
+    Vector2 offset{};
+    Vector3 scale{1, 1, 1};
+};
 struct ShapeCase {
     const char* name;
-    std::function<void()> build;  // makes "A" (a trigger) and "B"
+    Placed a;  // a trigger
+    Placed b;
     bool touching;
+    bool bTrigger = false;
 };
 
 TEST_F(PhysicsTest, ContactFollowsTheTurnedScaledAndMirroredShapes) {
-    auto child = [](const std::string& name, Vector3 parentScale, Vector2 offset, Vector2 size) {
+    auto make = [](const std::string& name, const Placed& part, bool trigger) {
         GameObject* parent = GameObject::Create(name + "parent");
-        parent->SetLocalScale(parentScale);
+        parent->SetLocalScale(part.parentScale);
         GameObject* g = GameObject::Create(name, parent);
-        auto& box = g->AddComponent<BoxCollider2D>(size);
-        box.offset = offset;
-        box.isTrigger = true;
+        g->SetLocalPosition(part.pos);
+        g->SetLocalEulerAngles({0, 0, part.angle});
+        g->SetLocalScale(part.scale);
+        Collider2D& c = part.circle ? static_cast<Collider2D&>(g->AddComponent<CircleCollider2D>(part.size.x))
+                                    : g->AddComponent<BoxCollider2D>(part.size);
+        c.offset = part.offset;
+        c.isTrigger = trigger;
         g->AddComponent<TriggerRecorder>();
     };
+    const Vector3 STRETCH{2, 1, 1}, MIRROR{-1, 1, 1};
+    const Placed UNIT{false, {0, 0}, {1, 1}};
+    const Placed THIN{false, {0, 0}, {0.2f, 2}};
+    const Placed THIN_TURNED{false, {0, 0}, {0.2f, 2}, 90};
+    const Placed DIAMOND{false, {0, 0}, {1, 1}, 45};
+    // Turned 45 under a parent stretched on x: a rhombus reaching 1.41 sideways and 0.71 up.
+    const Placed SKEWED{false, {0, 0}, {1, 1}, 45, STRETCH};
+    const Placed MIRRORED{false, {0, 0}, {0.4f, 0.4f}, 0, MIRROR, {0.5f, 0}};  // lands at x = -0.5
     const std::vector<ShapeCase> cases = {
-        {"overlapping boxes", [] { Box("A", {0, 0}, {1, 1}, true); Box("B", {0.9f, 0.2f}, {1, 1}, false); }, true},
-        {"neighbouring tiles only share an edge", [] { Box("A", {0, 0}, {1, 1}, true); Box("B", {1, 0}, {1, 1}, false); }, false},
-        {"neighbouring tiles turned 90", [] { Box("A", {0, 0}, {1, 1}, true, 90); Box("B", {1, 0}, {1, 1}, false, 270); }, false},
-        {"thin box, unturned, misses the side", [] { Box("A", {0, 0}, {0.2f, 2}, true); Box("B", {0.8f, 0}, {0.5f, 0.5f}, false); }, false},
-        {"thin box turned 90 reaches the side", [] { Box("A", {0, 0}, {0.2f, 2}, true, 90); Box("B", {0.8f, 0}, {0.5f, 0.5f}, false); }, true},
-        {"thin box, unturned, reaches up", [] { Box("A", {0, 0}, {0.2f, 2}, true); Box("B", {0, 0.8f}, {0.5f, 0.5f}, false); }, true},
-        {"thin box turned 90 misses above", [] { Box("A", {0, 0}, {0.2f, 2}, true, 90); Box("B", {0, 0.8f}, {0.5f, 0.5f}, false); }, false},
-        {"turned 45: bounds overlap, shapes do not", [] { Box("A", {0, 0}, {1, 1}, true, 45); Box("B", {0.6f, 0.6f}, {0.2f, 0.2f}, false); }, false},
-        {"turned 45: the corner reaches", [] { Box("A", {0, 0}, {1, 1}, true, 45); Box("B", {0.75f, 0}, {0.2f, 0.2f}, false); }, true},
-        {"circle off the box corner", [] { Box("A", {0, 0}, {1, 1}, true); Circle("B", {0.9f, 0.9f}, 0.5f, false); }, false},
-        {"circle over the box corner", [] { Box("A", {0, 0}, {1, 1}, true); Circle("B", {0.8f, 0.8f}, 0.5f, false); }, true},
-        {"circle deep inside a big box", [] { Box("A", {0, 0}, {10, 10}, true); Circle("B", {1, 1}, 0.1f, false); }, true},
-        {"circle near a turned box's long side", [] { Box("A", {0, 0}, {0.2f, 4}, true, 90); Circle("B", {1.8f, 0.3f}, 0.25f, false); }, true},
-        {"circles overlapping", [] { Circle("A", {0, 0}, 0.5f, true); Circle("B", {0.99f, 0}, 0.5f, false); }, true},
-        {"circles apart", [] { Circle("A", {0, 0}, 0.5f, true); Circle("B", {1.01f, 0}, 0.5f, false); }, false},
-        {"two triggers", [] { Circle("A", {0, 0}, 0.5f, true); Box("B", {0.5f, 0}, {0.5f, 0.5f}, true); }, true},
-        {"box stretched by its parent", [&] { child("A", {2, 1, 1}, {}, {1, 1}); Box("B", {0.9f, 0}, {0.2f, 0.2f}, false); }, true},
-        {"offset under a mirrored parent lands left", [&] { child("A", {-1, 1, 1}, {0.5f, 0}, {0.4f, 0.4f}); Box("B", {-0.5f, 0}, {0.2f, 0.2f}, false); }, true},
-        {"offset under a mirrored parent leaves the right", [&] { child("A", {-1, 1, 1}, {0.5f, 0}, {0.4f, 0.4f}); Box("B", {0.5f, 0}, {0.2f, 0.2f}, false); }, false},
-        {"circle grows with the larger scale", [] {
-             GameObject* a = Circle("A", {0, 0}, 0.5f, true);
-             a->SetLocalScale({1, 3, 1});
-             Box("B", {0, 1.2f}, {0.2f, 0.2f}, false);
-         }, true},
+        {"overlapping boxes", UNIT, {false, {0.9f, 0.2f}, {1, 1}}, true},
+        {"neighbouring tiles only share an edge", UNIT, {false, {1, 0}, {1, 1}}, false},
+        {"neighbouring tiles turned 90", {false, {0, 0}, {1, 1}, 90}, {false, {1, 0}, {1, 1}, 270}, false},
+        {"thin box, unturned, misses the side", THIN, {false, {0.8f, 0}, {0.5f, 0.5f}}, false},
+        {"thin box turned 90 reaches the side", THIN_TURNED, {false, {0.8f, 0}, {0.5f, 0.5f}}, true},
+        {"thin box, unturned, reaches up", THIN, {false, {0, 0.8f}, {0.5f, 0.5f}}, true},
+        {"thin box turned 90 misses above", THIN_TURNED, {false, {0, 0.8f}, {0.5f, 0.5f}}, false},
+        {"turned 45: bounds overlap, shapes do not", DIAMOND, {false, {0.6f, 0.6f}, {0.2f, 0.2f}}, false},
+        {"turned 45: the corner reaches", DIAMOND, {false, {0.75f, 0}, {0.2f, 0.2f}}, true},
+        {"circle off the box corner", UNIT, {true, {0.9f, 0.9f}, {0.5f, 0}}, false},
+        {"circle over the box corner", UNIT, {true, {0.8f, 0.8f}, {0.5f, 0}}, true},
+        {"circle deep inside a big box", {false, {0, 0}, {10, 10}}, {true, {1, 1}, {0.1f, 0}}, true},
+        {"circle near a turned box's long side",
+         {false, {0, 0}, {0.2f, 4}, 90},
+         {true, {1.8f, 0.3f}, {0.25f, 0}},
+         true},
+        {"circles overlapping", {true, {0, 0}, {0.5f, 0}}, {true, {0.99f, 0}, {0.5f, 0}}, true},
+        {"circles apart", {true, {0, 0}, {0.5f, 0}}, {true, {1.01f, 0}, {0.5f, 0}}, false},
+        {"two triggers", {true, {0, 0}, {0.5f, 0}}, {false, {0.5f, 0}, {0.5f, 0.5f}}, true, true},
+        {"box stretched by its parent",
+         {false, {0, 0}, {1, 1}, 0, STRETCH},
+         {false, {0.9f, 0}, {0.2f, 0.2f}},
+         true},
+        {"circle in a skewed box's tip", SKEWED, {true, {1.3f, 0}, {0.05f, 0}}, true},
+        {"circle off a skewed box's side", SKEWED, {true, {0.9f, 0.35f}, {0.05f, 0}}, false},
+        {"box in a skewed box's tip", SKEWED, {false, {1.3f, 0}, {0.1f, 0.1f}}, true},
+        {"box off a skewed box's side", SKEWED, {false, {0.9f, 0.4f}, {0.1f, 0.1f}}, false},
+        {"offset under a mirrored parent lands left", MIRRORED, {false, {-0.5f, 0}, {0.2f, 0.2f}}, true},
+        {"offset under a mirrored parent leaves the right",
+         MIRRORED,
+         {false, {0.5f, 0}, {0.2f, 0.2f}},
+         false},
+        {"circle grows with the larger scale",
+         {true, {0, 0}, {0.5f, 0}, 0, {1, 1, 1}, {}, {1, 3, 1}},
+         {false, {0, 1.2f}, {0.2f, 0.2f}},
+         true},
     };
     for (const ShapeCase& c : cases) {
         SCOPED_TRACE(c.name);
         events.clear();
-        c.build();
+        make("A", c.a, true);
+        make("B", c.b, c.bTrigger);
         physics.Step(DT);
         EXPECT_EQ(events, (c.touching ? Events{"A+B", "B+A"} : Events{}));
-        for (auto& root : std::vector<Ref<GameObject>>{GameObject::Find("A"), GameObject::Find("B"),
-                                                       GameObject::Find("Aparent")})
-            DestroyImmediate(root.Get() && root->parent() ? root->parent() : root.Get());
+        DestroyImmediate(GameObject::Find("Aparent"));
+        DestroyImmediate(GameObject::Find("Bparent"));
         EXPECT_EQ(physics.ColliderCount(), 0u);
     }
 }
@@ -168,13 +204,23 @@ TEST_F(PhysicsTest, TheBroadPhaseFindsExactlyThePairsACheckOfEveryPairFinds) {
         seed = seed * 1664525u + 1013904223u;
         return lo + (hi - lo) * float(seed >> 8) / float(1u << 24);
     };
+    // Some colliders sit under turned, unevenly scaled or mirrored parents, the rest at the root.
+    std::vector<GameObject*> parents = {nullptr};
+    for (Vector3 scale : {Vector3{1, 1, 1}, Vector3{2, 0.5f, 1}, Vector3{-1, 1, 1}}) {
+        GameObject* p = GameObject::Create("parent");
+        p->SetLocalPosition({rnd(-1, 1), rnd(-1, 1)});
+        p->SetLocalEulerAngles({0, 0, rnd(0, 360)});
+        p->SetLocalScale(scale);
+        parents.push_back(p);
+    }
     std::vector<Collider2D*> all;
     for (int i = 0; i < 150; ++i) {
-        GameObject* g = GameObject::Create("o" + std::to_string(i));
+        GameObject* g = GameObject::Create("o" + std::to_string(i), parents[size_t(i / 7) % parents.size()]);
         g->SetLocalPosition({rnd(-6, 6), rnd(-6, 6)});
         g->SetLocalEulerAngles({0, 0, rnd(0, 360)});
-        Collider2D* c = i % 3 == 0 ? static_cast<Collider2D*>(&g->AddComponent<CircleCollider2D>(rnd(0.1f, 1)))
-                                   : &g->AddComponent<BoxCollider2D>(Vector2{rnd(0.1f, 2), rnd(0.1f, 2)});
+        Collider2D* c = i % 3 == 0
+                            ? static_cast<Collider2D*>(&g->AddComponent<CircleCollider2D>(rnd(0.1f, 1)))
+                            : &g->AddComponent<BoxCollider2D>(Vector2{rnd(0.1f, 2), rnd(0.1f, 2)});
         c->isTrigger = i % 4 == 0;
         all.push_back(c);
     }
@@ -210,7 +256,9 @@ struct LeaveCase {
 TEST_F(PhysicsTest, AnAreaLeavingWhileInContactEndsItAndADisabledAreaNeverBegins) {
     const std::vector<LeaveCase> cases = {
         // Only the collider goes: the area's own scripts are still live and hear the end as well.
-        {"collider disabled", [](GameObject& a) { a.GetComponent<Collider2D>()->SetEnabled(false); }, {"A-B", "B-A"}},
+        {"collider disabled",
+         [](GameObject& a) { a.GetComponent<Collider2D>()->SetEnabled(false); },
+         {"A-B", "B-A"}},
         {"collider destroyed", [](GameObject& a) { Destroy(a.GetComponent<Collider2D>()); }, {"A-B", "B-A"}},
         // The whole object goes: its components are no longer active, only the other side hears.
         {"object deactivated", [](GameObject& a) { a.SetActive(false); }, {"B-A"}},
@@ -251,10 +299,12 @@ TEST_F(PhysicsTest, AnAreaLeavingWhileInContactEndsItAndADisabledAreaNeverBegins
 TEST_F(PhysicsTest, OverlapPointPicksTheColliderNearestTheViewer) {
     GameObject* back = Box("back", {0, 0, 0}, {4, 4}, false);
     GameObject* front = Box("front", {0, 0, -1}, {2, 2}, false);
-    GameObject* frontLater = Box("frontLater", {0.5f, 0, -1}, {2, 2}, true);  // same depth, created later: on top
+    GameObject* frontLater =
+        Box("frontLater", {0.5f, 0, -1}, {2, 2}, true);  // same depth, created later: on top
     GameObject* parent = GameObject::Create("parent");
     parent->SetLocalPosition({0, 0, -5});
-    GameObject* nested = Box("nested", {1.8f, 1.8f, 0}, {0.2f, 2}, false, 90, parent);  // depth -5 from its parent
+    GameObject* nested =
+        Box("nested", {1.8f, 1.8f, 0}, {0.2f, 2}, false, 90, parent);  // depth -5 from its parent
 
     auto names = [](const std::vector<Collider2D*>& hits) {
         std::vector<std::string> out;
@@ -262,10 +312,13 @@ TEST_F(PhysicsTest, OverlapPointPicksTheColliderNearestTheViewer) {
         return out;
     };
     EXPECT_EQ(physics.OverlapPoint({0, 0})->gameObject().name(), "frontLater");
-    EXPECT_EQ(names(physics.OverlapPointAll({0, 0})), (std::vector<std::string>{"frontLater", "front", "back"}));
+    EXPECT_EQ(names(physics.OverlapPointAll({0, 0})),
+              (std::vector<std::string>{"frontLater", "front", "back"}));
     EXPECT_EQ(physics.OverlapPoint({-0.8f, 0})->gameObject().name(), "front") << "left of the later box";
-    EXPECT_EQ(physics.OverlapPoint({1.8f, 1.0f})->gameObject().name(), "back") << "outside the turned thin box";
-    EXPECT_EQ(physics.OverlapPoint({0.9f, 1.8f})->gameObject().name(), "nested") << "inside the turned thin box";
+    EXPECT_EQ(physics.OverlapPoint({1.8f, 1.0f})->gameObject().name(), "back")
+        << "outside the turned thin box";
+    EXPECT_EQ(physics.OverlapPoint({0.9f, 1.8f})->gameObject().name(), "nested")
+        << "inside the turned thin box";
     EXPECT_EQ(physics.OverlapPoint({9, 9}), nullptr);
     EXPECT_TRUE(physics.OverlapPointAll({9, 9}).empty());
 
@@ -388,15 +441,19 @@ struct DeliveryCase {
 TEST_F(PhysicsTest, CallbacksThatChangeTheWorldDuringDeliveryAreSafe) {
     // A touches B and C in the same pass; A's first enter (with B) changes things under the delivery.
     const std::vector<DeliveryCase> cases = {
-        {"destroys the other at once", [](Physics2D&, GameObject&, GameObject& o) { DestroyImmediate(&o); },
+        {"destroys the other at once",
+         [](Physics2D&, GameObject&, GameObject& o) { DestroyImmediate(&o); },
          {"A+B", "A-B", "A+C", "C+A"}},
-        {"destroys the other at the end of the frame", [](Physics2D&, GameObject&, GameObject& o) { Destroy(&o); },
+        {"destroys the other at the end of the frame",
+         [](Physics2D&, GameObject&, GameObject& o) { Destroy(&o); },
          {"A+B", "B+A", "A+C", "C+A", "A-B"}},
         {"disables the other's collider",
          [](Physics2D&, GameObject&, GameObject& o) { o.GetComponent<Collider2D>()->SetEnabled(false); },
          {"A+B", "A-B", "A+C", "C+A"}},
         {"disables a collider whose begin is still queued",
-         [](Physics2D&, GameObject&, GameObject&) { GameObject::Find("C")->GetComponent<Collider2D>()->SetEnabled(false); },
+         [](Physics2D&, GameObject&, GameObject&) {
+             GameObject::Find("C")->GetComponent<Collider2D>()->SetEnabled(false);
+         },
          {"A+B", "B+A"}},
         {"moves the other away and syncs again",
          [](Physics2D& p, GameObject&, GameObject& o) {
@@ -405,7 +462,8 @@ TEST_F(PhysicsTest, CallbacksThatChangeTheWorldDuringDeliveryAreSafe) {
          },
          {"A+B", "A+C", "C+A", "A-B"}},
         {"hides itself", [](Physics2D&, GameObject& self, GameObject&) { self.SetActive(false); }, {"A+B"}},
-        {"destroys itself", [](Physics2D&, GameObject& self, GameObject&) { Destroy(&self); },
+        {"destroys itself",
+         [](Physics2D&, GameObject& self, GameObject&) { Destroy(&self); },
          {"A+B", "B+A", "A+C", "C+A", "B-A", "C-A"}},
     };
     for (const DeliveryCase& c : cases) {
@@ -426,7 +484,8 @@ TEST_F(PhysicsTest, CallbacksThatChangeTheWorldDuringDeliveryAreSafe) {
         for (const char* name : {"A", "B", "C"}) {
             // Found even when hidden: look among the roots.
             for (int i = runtime.ActiveScene().RootCount() - 1; i >= 0; --i)
-                if (GameObject* g = runtime.ActiveScene().GetRoot(i); g && g->name() == name) DestroyImmediate(g);
+                if (GameObject* g = runtime.ActiveScene().GetRoot(i); g && g->name() == name)
+                    DestroyImmediate(g);
         }
         EXPECT_EQ(physics.ColliderCount(), 0u);
         EXPECT_EQ(physics.ContactCount(), 0u);
