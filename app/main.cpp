@@ -7,6 +7,7 @@
 #include "engine/app/app.hpp"
 #include "engine/app/command_line.hpp"
 #include "engine/platform/device.hpp"
+#include "game/core/autoplay.hpp"
 #include "game/scene_list.hpp"
 
 int main(int argc, char** argv) {
@@ -35,5 +36,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "ghosttracks: %s\n", error.c_str());
         return 2;
     }
+    if (parsed.options.autoplay) game::Autoplay::Install(app, *parsed.options.autoplay);
     return app.Run();
 }

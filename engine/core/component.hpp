@@ -56,6 +56,8 @@ public:
     void SetEnabled(bool on);
     /// Enabled and its object active in the hierarchy.
     bool isActiveAndEnabled() const;
+    /// The optional hooks (HookBits) this component's type overrides.
+    uint32_t hooks() const { return hooks_; }
 
     /// Runs a routine owned by this component: it runs at once up to its first wait and stops when the
     /// component is disabled or destroyed. Returns an id for StopCoroutine. A component that is not

@@ -10,6 +10,8 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text_label.hpp"
+#include "game/core/game_bootstrap.hpp"
+#include "game/core/game_manager.hpp"
 
 namespace game {
 namespace {
@@ -17,6 +19,8 @@ using namespace engine;
 
 // World units of the portrait screen at the reference size: 10.8 x 19.2.
 constexpr float HALF_HEIGHT = 9.6f;
+// Seconds the title stays before the first level opens.
+constexpr float START_SECONDS = 1.5f;
 
 GameObject* AddSprite(const std::string& name, const std::string& sprite, Vector3 at, float scale, int order) {
     GameObject* g = GameObject::Create(name);
@@ -61,9 +65,19 @@ struct Bobbing : Component {
         Invoke(seconds, [this] { Loop(); });
     }
 };
+// After a short look at the title, play goes on at the furthest level reached.
+struct StartFlow : Component {
+    void Start() override {
+        Invoke(START_SECONDS, [] {
+            if (GameManager::instance) GameManager::instance->DirectToGamePlay();
+        });
+    }
+};
 }  // namespace
 
 void BuildStartScene(Scene&) {
+    EnsureGameServices();
+    GameObject::Create("StartFlow")->AddComponent<StartFlow>();
     GameObject* cam = GameObject::Create("Main Camera");
     cam->SetLocalPosition({0, 0, -10});
     auto& camera = cam->AddComponent<Camera>();

@@ -1,0 +1,213 @@
+#include "game/core/autoplay.hpp"
+
+#include <cstdio>
+#include <deque>
+#include <functional>
+#include <string>
+
+#include "engine/app/app.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/core/time.hpp"
+#include "engine/input/input.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "game/core/game_manager.hpp"
+#include "game/puzzle/level_completed_dialog.hpp"
+#include "game/puzzle/level_pack.hpp"
+#include "game/rewards/pop_up_script.hpp"
+
+namespace game {
+namespace {
+using engine::GameObject;
+using engine::Vector2;
+
+// Frames a slide or a turn is given to settle before the next move.
+constexpr int SETTLE_FRAMES = 30;
+// Steps of a drag from one cell to the next, one frame each.
+constexpr int DRAG_STEPS = 6;
+// Frames between two presses on the way to the next level (a pop-up may be opening).
+constexpr int CLICK_INTERVAL_FRAMES = 60;
+// Names of the buttons that lead on, best first; any other button of a pop-up is the last resort.
+const char* const FORWARD_NAMES[] = {"PlayOn", "Play", "Next", "Continue", "Collect", "Claim", "Ok", "Close", "No", "Later", "Back"};
+
+enum class Phase { WaitLevel, WaitWin, Advance };
+
+struct Player {
+    engine::App* app = nullptr;
+    int target = 0;
+    int done = 0;
+    int stars = 0;
+    int coinsStart = -1;
+    Phase phase = Phase::WaitLevel;
+    std::string scene;
+    double phaseStart = 0;
+    int framesSinceClick = 0;
+    bool counted = false;
+    std::deque<std::function<void()>> steps;  // one entry a frame
+
+    void Fail(const std::string& why) {
+        std::fprintf(stderr, "autoplay: %s\n", why.c_str());
+        std::fflush(stderr);
+        app->Quit(1);
+    }
+    void Enter(Phase p) {
+        phase = p;
+        phaseStart = engine::Time::time();
+        framesSinceClick = CLICK_INTERVAL_FRAMES;
+    }
+    double InPhase() const { return engine::Time::time() - phaseStart; }
+
+    static Vector2 ScreenOf(const GameObject& g) {
+        if (const auto* rt = g.GetComponent<engine::RectTransform>()) return rt->LocalToScreen().Apply(rt->Rect().Center());
+        engine::Camera* cam = engine::Camera::main();
+        return cam ? cam->WorldToScreenPoint(g.GetPosition()) : Vector2{};
+    }
+    // World centre of a cell: its board cell object (made column by column after "Tiles").
+    static bool CellScreen(const LevelLayout& layout, Cell c, Vector2& out) {
+        GameManager* gm = GameManager::instance;
+        GameObject* board = gm ? gm->board.Get() : nullptr;
+        GameObject* cell = board ? board->GetChild(layout.BoardChildIndex(c)) : nullptr;
+        if (!cell || cell->name() != "boardRect") return false;
+        out = ScreenOf(*cell);
+        return true;
+    }
+    void QueueTap(Vector2 at) {
+        steps.push_back([at] { engine::Input::FeedPointerDown(at); });
+        steps.push_back([at] { engine::Input::FeedPointerUp(at); });
+    }
+    void QueueIdle(int frames) {
+        for (int i = 0; i < frames; ++i) steps.push_back([] {});
+    }
+    bool QueueSolution(const LevelLayout& layout) {
+        for (const LayoutMove& m : layout.solution) {
+            Vector2 a, b;
+            if (!CellScreen(layout, m.from, a)) return false;
+            if (m.kind == LayoutMove::Kind::Turn) {
+                QueueTap(a);
+            } else {
+                if (!CellScreen(layout, m.to, b)) return false;
+                steps.push_back([a] { engine::Input::FeedPointerDown(a); });
+                for (int i = 1; i <= DRAG_STEPS; ++i) {
+                    const Vector2 p = a + (b - a) * (float(i) / DRAG_STEPS);
+                    steps.push_back([p] { engine::Input::FeedPointerMove(p); });
+                }
+                steps.push_back([b] { engine::Input::FeedPointerUp(b); });
+            }
+            QueueIdle(SETTLE_FRAMES);
+        }
+        return true;
+    }
+
+    // The button that leads on: the completed dialog's next button, else a button of the topmost pop-up.
+    GameObject* ForwardButton() const {
+        GameManager* gm = GameManager::instance;
+        LevelCompletedDialog* dialog = gm ? gm->levelCompletedDialog.Get() : nullptr;
+        GameObject* canvas = GameObject::Find("Canvas");
+        if (canvas)
+            for (int i = canvas->ChildCount() - 1; i >= 0; --i) {
+                GameObject* popup = canvas->GetChild(i);
+                if (!popup->activeInHierarchy() || (dialog && popup == &dialog->gameObject())) continue;
+                std::vector<engine::Button*> buttons;
+                for (engine::Button* b : popup->GetComponentsInChildren<engine::Button>())
+                    if (b->IsInteractable()) buttons.push_back(b);
+                if (buttons.empty() || popup->name() == "GameBackground") continue;
+                if (popup->GetComponent<engine::RectTransform>() == nullptr) continue;
+                for (const char* want : FORWARD_NAMES)
+                    for (engine::Button* b : buttons)
+                        if (b->gameObject().name().find(want) != std::string::npos) return &b->gameObject();
+                if (dialog && dialog->gameObject().activeInHierarchy()) break;  // only pop-ups over the dialog
+                return &buttons.front()->gameObject();
+            }
+        if (dialog && dialog->gameObject().activeInHierarchy()) {
+            for (const auto& ref : {dialog->playLargeButton, dialog->playSmallButton})
+                if (engine::Button* b = ref.Get(); b && b->IsInteractable()) return &b->gameObject();
+        }
+        return nullptr;
+    }
+
+    bool LevelResultShown() const {
+        GameManager* gm = GameManager::instance;
+        if (!gm) return false;
+        if (LevelCompletedDialog* d = gm->levelCompletedDialog.Get())
+            if (d->gameObject().activeInHierarchy() && !d->IsCountingUp()) return true;
+        return PopUpScript::instance && PopUpScript::instance->boolLevel1 && GameObject::Find("Level1popUp");
+    }
+
+    void Frame() {
+        if (app->quitting()) return;
+        if (!steps.empty()) {
+            auto step = std::move(steps.front());
+            steps.pop_front();
+            step();
+            return;
+        }
+        GameManager* gm = GameManager::instance;
+        const std::string active = engine::SceneManager::GetActiveScene().name();
+        switch (phase) {
+        case Phase::WaitLevel: {
+            if (gm && active.rfind("LP", 0) == 0 && active != scene && gm->boolTouchActive) {
+                scene = active;
+                if (coinsStart < 0) coinsStart = gm->PlayerCoins();
+                std::string error;
+                const LevelLayout* layout = LevelPack::Find(GameManager::currentPack, GameManager::currentLevel, &error);
+                if (!layout) return Fail("no layout for " + active + ": " + error);
+                if (!QueueSolution(*layout)) return Fail("the board of " + active + " does not match its layout");
+                counted = false;
+                Enter(Phase::WaitWin);
+            } else if (InPhase() > Autoplay::ADVANCE_TIMEOUT_SECONDS) {
+                Fail("no playable level opened within " + std::to_string(int(Autoplay::ADVANCE_TIMEOUT_SECONDS)) +
+                     " s (scene " + active + ")");
+            }
+            return;
+        }
+        case Phase::WaitWin: {
+            if (gm && gm->goalAchieved && !counted) {
+                counted = true;
+                stars += gm->stars;
+            }
+            if (counted && LevelResultShown()) {
+                ++done;
+                if (done >= target) {
+                    const int coins = gm ? gm->PlayerCoins() - coinsStart : 0;
+                    std::printf("autoplay: %d levels, %d stars, %d coins\n", done, stars, coins);
+                    std::fflush(stdout);
+                    app->Quit(0);
+                    return;
+                }
+                Enter(Phase::Advance);
+            } else if (InPhase() > Autoplay::LEVEL_TIMEOUT_SECONDS) {
+                Fail("level " + scene + " did not complete within " +
+                     std::to_string(int(Autoplay::LEVEL_TIMEOUT_SECONDS)) + " s of play");
+            }
+            return;
+        }
+        case Phase::Advance: {
+            if (active != scene) {
+                Enter(Phase::WaitLevel);
+                return;
+            }
+            if (InPhase() > Autoplay::ADVANCE_TIMEOUT_SECONDS)
+                return Fail("could not leave " + scene + " for the next level");
+            if (++framesSinceClick < CLICK_INTERVAL_FRAMES) return;
+            if (GameObject* button = ForwardButton()) {
+                framesSinceClick = 0;
+                QueueTap(ScreenOf(*button));
+            }
+            return;
+        }
+        }
+    }
+};
+}  // namespace
+
+void Autoplay::Install(engine::App& app, int levels) {
+    auto player = std::make_shared<Player>();
+    player->app = &app;
+    player->target = levels < 1 ? 1 : levels;
+    player->Enter(Phase::WaitLevel);
+    app.SetFrameObserver([player] { player->Frame(); });
+}
+
+}  // namespace game

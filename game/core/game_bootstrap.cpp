@@ -1,0 +1,65 @@
+#include "game/core/game_bootstrap.hpp"
+
+#include "engine/app/app.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/sprite/sprite.hpp"
+#include "game/core/game_manager.hpp"
+#include "game/ghosts/ghost_catalogue.hpp"
+#include "game/progress/save_manager.hpp"
+#include "game/puzzle/ball.hpp"
+#include "game/puzzle/level_completed_dialog.hpp"
+#include "game/rewards/pop_up_script.hpp"
+#include "game/services/ad_manager.hpp"
+#include "game/services/analytics_controller.hpp"
+#include "game/services/null_ad_network.hpp"
+#include "game/services/null_analytics_sink.hpp"
+#include "game/shell/generic_dialog.hpp"
+#include "game/shell/sound_manager.hpp"
+
+namespace game {
+namespace {
+using engine::GameObject;
+
+std::string AssetDir() { return engine::App::Exists() ? engine::App::Instance().assetDir() : std::string(GT_ASSET_DIR); }
+
+// The level background: the night sky behind the board, first child of the level's canvas.
+GameObject* BuildLevelBackground(GameObject* parent) {
+    GameObject* g = GameObject::Create("GameBackground", parent);
+    auto& r = g->AddComponent<engine::SpriteRenderer>();
+    r.sprite = engine::SpriteLibrary::Get("backgrounds/level-background");
+    r.size = {10.8f, 19.2f};
+    r.sortingOrder = -100;
+    g->SetLocalPosition({0, 0, 5});
+    return g;
+}
+
+void CreateGameManager() {
+    GameObject* g = GameObject::Create("GameManager");
+    // The design-time content is set before the first run reads it.
+    auto& gm = g->AddComponent<GameManager>();
+    if (GameManager::instance != &gm) return;
+    gm.totalGhostList = GhostCatalogue::Load(AssetDir());
+    gm.ballTemplate = BuildBallTemplate();
+    gm.levelCompletedDialogTemplate = BuildLevelCompletedDialogTemplate();
+    gm.genericDialogTemplate = BuildGenericDialogTemplate();
+    gm.gameBackGround = BuildLevelBackground;
+    gm.boardImageBackground = engine::SpriteLibrary::Get("board/board-image");
+    gm.boardImageBackground5 = engine::SpriteLibrary::Get("board/board-image-5");
+}
+}  // namespace
+
+void EnsureGameServices() {
+    if (!GameManager::instance) CreateGameManager();
+    if (!SaveManager::instance) GameObject::Create("SaveManager")->AddComponent<SaveManager>();
+    if (!SoundManager::instance) GameObject::Create("SoundManager")->AddComponent<SoundManager>();
+    if (!PopUpScript::instance) GameObject::Create("PopUpScript")->AddComponent<PopUpScript>();
+    if (!AdManager::instance)
+        GameObject::Create("AdManager")->AddComponent<AdManager>(std::make_unique<NullAdNetwork>());
+    if (!AnalyticsController::instance)
+        GameObject::Create("AnalyticsController")
+            ->AddComponent<AnalyticsController>()
+            .SetSink(std::make_unique<NullAnalyticsSink>());
+}
+
+}  // namespace game

@@ -1,0 +1,73 @@
+#include "game/puzzle/level_interface.hpp"
+
+#include <string>
+
+#include "engine/store/prefs_store.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "game/core/game_manager.hpp"
+#include "game/progress/prefs_keys.hpp"
+#include "game/puzzle/level_completed_dialog.hpp"
+#include "game/rewards/pop_up_script.hpp"
+#include "game/shell/ui_factory.hpp"
+
+namespace game {
+using namespace engine;
+
+namespace {
+int StoredInt(const char* key) { return PrefsStore::Exists() ? PrefsStore::Instance().GetInt(key, 0) : 0; }
+
+// Edge margins in canvas units: the top clears a phone's status bar. The board is fitted into the lower
+// part of the screen (its top edge sits at about 36% of the height on a 9:16 screen and lower on taller
+// ones), so every control lives in the band above it.
+constexpr float TOP_MARGIN = 70;
+constexpr float SIDE_MARGIN = 50;
+constexpr float ACTION_ROW = TOP_MARGIN + 330;  // top edge of the hint and skip row
+}  // namespace
+
+void BuildLevelInterface(GameObject& canvas) {
+    GameObject* ui = UiFactory::Element("LevelInterface", canvas);
+
+    Button& home = UiFactory::RoundButton("Home-Button", *ui, "ui/icon-home");
+    UiFactory::Place(home.gameObject(), {0, 1}, {SIDE_MARGIN, -TOP_MARGIN}, {150, 150});
+    home.onClick.Subscribe([] {
+        if (GameManager::instance) GameManager::instance->LoadHomeScene();
+    });
+
+    Button& restart = UiFactory::RoundButton("Restart-Button", *ui, "ui/icon-restart");
+    UiFactory::Place(restart.gameObject(), {1, 1}, {-SIDE_MARGIN, -TOP_MARGIN}, {150, 150});
+    restart.onClick.Subscribe([] {
+        if (GameManager::instance) GameManager::instance->RestartLevelW();
+    });
+
+    // The coins: a gold-rimmed capsule with the coin and the balance.
+    UiImage& capsule = UiFactory::Image("CoinCounter", *ui, "ui/progress-bar-back");
+    capsule.preserveAspect = false;
+    UiFactory::Place(capsule.gameObject(), {0.5f, 1}, {0, -TOP_MARGIN - 27}, {380, 96});
+    UiImage& coin = UiFactory::Image("CoinIcon", capsule.gameObject(), "ui/icon-coin");
+    UiFactory::Place(coin.gameObject(), {0, 0.5f}, {-18, 0}, {120, 120});
+    TextLabel& coins = UiFactory::Label("CoinText", capsule.gameObject(), std::to_string(StoredInt(PrefsKeys::PLAYER_COINS)),
+                                        60, UiFactory::TEXT_GOLD, true);
+    UiFactory::Stretch(coins.gameObject(), {0, 0}, {1, 1}, 100, 6, 24, 6);
+
+    TextLabel& caption = UiFactory::Label(
+        "LevelCaption", *ui, LevelCompletedDialog::CaptionFor(GameManager::currentLevel, GameManager::currentPack), 72,
+        UiFactory::TEXT_LIGHT, true);
+    UiFactory::Place(caption.gameObject(), {0.5f, 1}, {0, -TOP_MARGIN - 175}, {700, 100});
+
+    Button& hint = UiFactory::RoundButton("Hint-Button", *ui, "ui/icon-hint");
+    UiFactory::Place(hint.gameObject(), {0, 1}, {SIDE_MARGIN + 20, -ACTION_ROW}, {180, 180});
+    UiImage& badge = UiFactory::Image("HintBadge", hint.gameObject(), "ui/button-red");
+    badge.preserveAspect = false;
+    UiFactory::Place(badge.gameObject(), {1, 1}, {24, 20}, {110, 78});
+    TextLabel& hints = UiFactory::Label("HintText", badge.gameObject(), std::to_string(StoredInt(PrefsKeys::HINTS)), 48,
+                                        UiFactory::TEXT_LIGHT, true);
+    UiFactory::Stretch(hints.gameObject(), {0.1f, 0.14f}, {0.9f, 0.95f});
+
+    Button& skip = UiFactory::PillButton("Skip-Button", *ui, ButtonColor::Yellow, "ui/icon-video", UiFactory::Text("Skip"));
+    UiFactory::Place(skip.gameObject(), {1, 1}, {-SIDE_MARGIN, -ACTION_ROW - 20}, {400, 140});
+    skip.onClick.Subscribe([] {
+        if (PopUpScript::instance) PopUpScript::instance->SkipLevelPopUp();
+    });
+}
+
+}  // namespace game

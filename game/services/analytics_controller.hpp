@@ -1,0 +1,75 @@
+#pragma once
+// AnalyticsController: the single long-lived reporter. One operation per reported action, each sending
+// its event with its parameters to the sink (the first analytics service, and for a few the second).
+// Event and parameter names are sent exactly as written, blanks and capitals included. The first
+// created becomes `instance` and survives scene loads; a later copy removes its object. Reporting is
+// fire-and-forget: nothing here fails towards the game.
+#include <memory>
+#include <string>
+
+#include "engine/core/component.hpp"
+#include "game/services/analytics_sink.hpp"
+
+namespace game {
+
+class AnalyticsController : public engine::Component {
+  public:
+    /// The live controller, or null (not owned).
+    static inline AnalyticsController* instance = nullptr;
+
+    bool analyticsInitialized = false;
+    std::string topic = "TestTopic";  // the push-message topic (the settings may name another)
+    bool tokenRegistrationOnInit = true;
+
+    /// A controller reporting to sink (null: a NullAnalyticsSink).
+    explicit AnalyticsController(std::unique_ptr<AnalyticsSink> sink = nullptr);
+    ~AnalyticsController() override;
+    /// Replaces the sink (before the first frame, so that the start-up goes to it too); returns it.
+    AnalyticsSink& SetSink(std::unique_ptr<AnalyticsSink> sink);
+    AnalyticsSink& sink() { return *sink_; }
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    // Reported by the game.
+    void AnalyticsLogin();
+    void SpinWheelClicked();
+    void GhostPanelClicked();
+    void PlayButtonClicked();
+    void ExitGame();
+    void NextLevelClicked();
+    void SkipLevelClicked();
+    void RestartLevel(int level, int count);
+    void BuyGhost(int id);
+    void AnalyticsLevelStarted(int level);
+    void AnalyticsLevelUp(int level);
+    void AnalyticsHintUsed(int level);
+    /// A full-screen ad was shown (the advertising facade reports it to the second service).
+    void AdShown(AdEventType type, const std::string& placement);
+
+    // Offered, though no flow of the game calls them.
+    void AnalyticsProgress();
+    void MoreGamesClicked();
+    void AnalyticsScore();
+    void AnalyticsGroupJoin();
+    void AnalyticsSkipLevel(int level);
+    void AnalyticsRewardClaimed(int rewardCount);
+    void AnalyticsLanguageChange(const std::string& language);
+    void AnalyticsRewardedNotLoaded(int level);
+    void AnalycticsNotificationData(const std::string& time);
+    void DisplayAnalyticsInstanceId();
+    void ToggleTokenOnInit();
+
+    /// Whether AnalyticsLevelUp(level) also reports the milestone event: levels 1-10, every fifth to
+    /// 49, every tenth to 99; none from 100 on.
+    static bool IsLevelMilestone(int level);
+
+  private:
+    void InitializeServices();
+    void ReportStoredCount(const char* key);
+
+    std::unique_ptr<AnalyticsSink> sink_;
+};
+
+}  // namespace game

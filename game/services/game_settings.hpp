@@ -1,0 +1,50 @@
+#pragma once
+// GameSettings: the game's addresses and service identifiers. Defaults come from assets/settings.json;
+// a user file ($XDG_CONFIG_HOME/ghosttracks/settings.json, or ~/.config/...) may override any of them.
+// A missing user file is normal; a broken one, an unknown key or a value of the wrong type is logged
+// and that value keeps its default.
+#include <string>
+#include <vector>
+
+namespace game {
+
+struct AdUnits {
+    std::string appId;  // the app's identifier with the ad network
+    std::string banner;
+    std::string interstitial;
+    std::string exitInterstitial;
+    std::string rewarded;
+    std::string rewardedInterstitial;
+};
+
+struct GameSettings {
+    std::string storePageAddress;  // store page, followed by the app identifier
+    std::string privacyPolicyAddress;
+    std::string appIdentifier;
+    AdUnits adUnits;
+    std::string analyticsEndpoint;
+    std::string analyticsSignUpMethod;  // the same fixed text on every device
+    std::string analyticsUserId;        // the same fixed text on every device
+    std::string pushTopic = "TestTopic";
+
+    /// Reads defaultsFile, then overlays userFile when it exists (empty: none). Problems are appended to
+    /// problems (when given) and logged; the values read so far are kept.
+    static GameSettings Load(const std::string& defaultsFile, const std::string& userFile,
+                             std::vector<std::string>* problems = nullptr);
+    /// Overlays the JSON text onto settings; source names it in messages. False when the text is not
+    /// a JSON object (settings unchanged); a bad key or value is reported and skipped.
+    static bool Apply(GameSettings& settings, const std::string& text, const std::string& source,
+                      std::vector<std::string>& problems);
+    /// The user file's path from the environment: $XDG_CONFIG_HOME (only when absolute) or $HOME/.config,
+    /// then ghosttracks/settings.json. Empty when neither is set.
+    static std::string UserFilePath();
+
+    /// The settings of this run, loaded on first use from the app's asset folder and the user file.
+    static const GameSettings& Current();
+    /// Replaces the settings of this run (tests, or a reload).
+    static void SetCurrent(GameSettings settings);
+    /// Forgets the settings of this run; the next Current() loads them again.
+    static void ResetCurrent();
+};
+
+}  // namespace game

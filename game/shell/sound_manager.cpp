@@ -1,0 +1,60 @@
+#include "game/shell/sound_manager.hpp"
+
+#include "engine/core/game_object.hpp"
+#include "engine/core/log.hpp"
+#include "game/core/game_manager.hpp"
+#include "game/shell/sound_bank.hpp"
+
+namespace game {
+
+void SoundManager::Awake() {
+    if (instance && instance != this) {
+        engine::Destroy(&gameObject());
+        return;
+    }
+    instance = this;
+    engine::DontDestroyOnLoad(&gameObject());
+
+    // Levels balanced by ear: the clicks and ticks sit under the rewards, the music under everything.
+    const SoundBank& bank = SoundBank::Get();
+    moveTileSound = AddPlayer("moveTileSound", bank.moveTile, 0.8f);
+    star1Sound = AddPlayer("star1Sound", bank.star1, 0.8f);
+    star2Sound = AddPlayer("star2Sound", bank.star2, 0.8f);
+    star3Sound = AddPlayer("star3Sound", bank.star3, 0.8f);
+    pathCompletedSound = AddPlayer("pathCompletedSound", bank.pathCompleted, 0.9f);
+    hintSound = AddPlayer("hintSound", bank.hint, 0.8f);
+    scoreSound = AddPlayer("scoreSound", bank.score, 0.9f);
+    goalSound = AddPlayer("goalSound", bank.goal, 1.0f);
+    coinSound = AddPlayer("coinSound", bank.coin, 0.7f);
+    buttonClickSound = AddPlayer("buttonClickSound", bank.click, 0.6f);
+    clickSound = buttonClickSound;
+    music = AddPlayer(MUSIC_PLAYER, bank.music1, 0.5f, true);
+}
+
+void SoundManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+engine::Ref<engine::AudioSource> SoundManager::AddPlayer(const char* name, const engine::AudioClipPtr& clip,
+                                                         float volume, bool loop) {
+    engine::GameObject* child = engine::GameObject::Create(name, &gameObject());
+    auto& source = child->AddComponent<engine::AudioSource>(clip, loop);
+    source.SetVolume(volume);
+    return &source;
+}
+
+void SoundManager::PlaySound(engine::AudioSource& source) {
+    const bool allowed =
+        source.gameObject().name() == MUSIC_PLAYER ? GameManager::musicEnabled : GameManager::soundEnabled;
+    if (allowed) source.Play();
+}
+
+void SoundManager::PlaySound(const engine::Ref<engine::AudioSource>& source) {
+    if (engine::AudioSource* s = source.Get()) {
+        PlaySound(*s);
+        return;
+    }
+    engine::Log::Warning("sound: PlaySound was given a player that does not exist");
+}
+
+}  // namespace game

@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <sys/wait.h>
+
+#include "engine/store/prefs_store.hpp"
+#include "tests/support/temp_dir.hpp"
+
+namespace {
+struct GameRun {
+    int exitCode = -1;
+    std::string out;
+};
+
+GameRun RunGame(const std::string& args) {
+    GameRun r;
+    const std::string cmd = std::string(GT_BINARY_PATH) + " " + args + " 2>/dev/null";
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    char buf[512];
+    while (fgets(buf, sizeof buf, p)) r.out += buf;
+    const int status = pclose(p);
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+}  // namespace
+
+TEST(AutoplayTest, PlaysThreeLevelsThroughTheInputAndLeavesTheirRecords) {
+    testsupport::TempDir dir;
+    const GameRun run = RunGame("--headless --data-dir " + dir.path() + " --autoplay 3");
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    // The first level shows the tutorial pop-up instead of the dialog, so only two levels pay coins.
+    EXPECT_NE(run.out.find("autoplay: 3 levels, 9 stars, 900 coins"), std::string::npos) << run.out;
+
+    engine::PrefsStore store;
+    ASSERT_TRUE(store.Open(dir.path()));
+    for (int level = 1; level <= 3; ++level) {
+        const std::string l = std::to_string(level);
+        EXPECT_EQ(store.GetInt("LP1_level-" + l + "stars"), 3) << level;
+        EXPECT_EQ(store.GetInt("LevelNum_" + l + "_Pack_1_GhostCollected"), 3) << level;
+        EXPECT_EQ(store.GetInt("LevelNum_" + std::to_string(level + 1) + "_Pack_1_Locked_", 1), 0) << level;
+        EXPECT_EQ(store.GetInt("LP1_level-" + std::to_string(level + 1)), 1) << level;
+    }
+    EXPECT_EQ(store.GetInt("LP_level_pack_1stars"), 9);
+    EXPECT_EQ(store.GetInt("TotalKills"), 9);
+    EXPECT_EQ(store.GetInt("PlayerCoins"), 1400);
+    EXPECT_EQ(store.GetInt("MaxLevel"), 3);
+    EXPECT_FLOAT_EQ(store.GetFloat("GhostUnlockBar"), 0.3f);
+    EXPECT_EQ(store.GetInt("GameClosed"), 1);
+}
+
+TEST(AutoplayTest, ContinuesFromTheFurthestLevelOfAnEarlierRun) {
+    testsupport::TempDir dir;
+    ASSERT_EQ(RunGame("--headless --data-dir " + dir.path() + " --autoplay 1").exitCode, 0);
+    const GameRun second = RunGame("--headless --data-dir " + dir.path() + " --autoplay 1");
+    ASSERT_EQ(second.exitCode, 0) << second.out;
+    engine::PrefsStore store;
+    ASSERT_TRUE(store.Open(dir.path()));
+    // The second run starts at level 1 again (MaxLevel stays 1 until next is pressed), and replays it.
+    EXPECT_EQ(store.GetInt("TotalKills"), 3);
+}

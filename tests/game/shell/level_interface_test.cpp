@@ -1,0 +1,108 @@
+#include "game/puzzle/level_interface.hpp"
+
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+#include "engine/app/app.hpp"
+#include "engine/i18n/localization.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text_label.hpp"
+#include "game/puzzle/level_completed_dialog.hpp"
+#include "game/rewards/pop_up_script.hpp"
+#include "game/ghosts/ghost_missed_panel_script.hpp"
+#include "game/shell/generic_dialog.hpp"
+#include "tests/game/shell/dialog_fixture.hpp"
+
+using namespace engine;
+
+namespace {
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// Portrait and tall screens.
+class LevelInterfaceTest : public testsupport::DialogTest, public ::testing::WithParamInterface<Vector2> {
+protected:
+    void SetUp() override {
+        AppOptions app;
+        app.width = int(GetParam().x);
+        app.height = int(GetParam().y);
+        app.screenshot = "unused.png";  // a renderer, so that labels measure real text
+        Boot(app);
+    }
+};
+
+// Clearance from the board itself is checked on real levels (tests/game/puzzle/level_screen_test.cpp).
+TEST_P(LevelInterfaceTest, ControlsStayOnTheScreenAndNeverMeetEachOther) {
+    game::BuildLevelInterface(Canvas());
+    harness->RunFrames(1);
+    const Vector2 size = Canvas().GetComponent<engine::Canvas>()->Size();
+    const char* names[] = {"Home-Button", "Restart-Button", "CoinCounter", "LevelCaption", "Hint-Button", "HintBadge", "Skip-Button"};
+    std::vector<Rect> rects;
+    for (const char* name : names) {
+        GameObject* g = GameObject::Find(name);
+        ASSERT_NE(g, nullptr) << name;
+        const Rect r = RectTransform::Of(*g).CanvasRect();
+        EXPECT_GE(r.x, 0) << name;
+        EXPECT_LE(r.x + r.width, size.x) << name;
+        EXPECT_GE(r.y, 0) << name;
+        EXPECT_LE(r.y + r.height, size.y) << name;
+        rects.push_back(r);
+    }
+    for (size_t i = 0; i < rects.size(); ++i)
+        for (size_t j = i + 1; j < rects.size(); ++j)
+            if (std::string(names[j]) != "HintBadge" || std::string(names[i]) != "Hint-Button") {
+                EXPECT_FALSE(Overlap(rects[i], rects[j])) << names[i] << " and " << names[j];
+            }
+    EXPECT_EQ(GameObject::Find("HintText")->GetComponent<TextLabel>()->text(), std::to_string(harness->Int("Hints")));
+}
+
+// With GT_SCREENSHOT_DIR set, the dialogs are drawn over the level's interface in English and Hindi for
+// a look by eye; without it this only checks that every label fits at a readable size.
+TEST_P(LevelInterfaceTest, DialogsReadWellInEveryScript) {
+    const char* dir = std::getenv("GT_SCREENSHOT_DIR");
+    const std::string size = std::to_string(int(GetParam().x)) + "x" + std::to_string(int(GetParam().y));
+    for (const char* language : {"English", "Hindi"}) {
+        Localization::Instance().SetLanguage(language);
+        const struct {
+            const char* name;
+            Template tmpl;
+        } dialogs[] = {{"completed", game::BuildLevelCompletedDialogTemplate()},
+                       {"generic", game::BuildGenericDialogTemplate()},
+                       {"missed", game::PopUpScript::instance->ghostMissedPopUp},
+                       {"level1", game::PopUpScript::instance->Level1popUp},
+                       {"skip", game::PopUpScript::instance->skipLevelPanel},
+                       {"unlocked", game::PopUpScript::instance->unlockGhostPanel}};
+        for (auto& d : dialogs) {
+            harness->LoadScene(SCENE);
+            game::GameManager::currentPack = 19;
+            game::GameManager::currentLevel = 5;
+            game::BuildLevelInterface(Canvas());
+            PlaceAndCatch({Ghost(1, "ghosts/ghost-01"), Ghost(2, "ghosts/ghost-07"), Ghost(3, "ghosts/ghost-12")},
+                          {Ghost(1, "ghosts/ghost-01"), Ghost(2, "ghosts/ghost-07")});
+            GameObject* root = Instantiate(d.tmpl, &Canvas());
+            if (auto* completed = root->GetComponent<game::LevelCompletedDialog>()) {
+                completed->ShowGhostCaughtEffect(2);
+                completed->ShowCoinScoreEffect(2);
+            }
+            if (auto* missed = root->GetComponent<game::GhostMissedPanelScript>()) missed->ShowMissedGhosts(gm());
+            if (auto* generic = root->GetComponent<game::GenericDialog>()) {
+                generic->SetActiveDialog("HintsInfoDialog", game::GenericDialog::HintsText(3));
+            }
+            harness->RunSeconds(1.6);
+            for (TextLabel* label : root->GetComponentsInChildren<TextLabel>())
+                EXPECT_GE(label->ResolvedFontSize(), 24)
+                    << language << " " << d.name << ": '" << label->text() << "' is squeezed to fit";
+            if (dir) harness->app().SaveScreenshot(std::string(dir) + "/" + d.name + "-" + language + "-" + size + ".png");
+        }
+    }
+    Localization::Instance().SetLanguage("English");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LevelInterfaceTest, ::testing::Values(Vector2{1080, 1920}, Vector2{1080, 2340}),
+                         [](const ::testing::TestParamInfo<Vector2>& screen) { return std::to_string(int(screen.param.y)); });
+
+}  // namespace
