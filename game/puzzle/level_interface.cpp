@@ -8,6 +8,7 @@
 #include "game/progress/prefs_keys.hpp"
 #include "game/puzzle/level_completed_dialog.hpp"
 #include "game/rewards/pop_up_script.hpp"
+#include "game/shell/coin_counter.hpp"
 #include "game/shell/ui_factory.hpp"
 
 namespace game {
@@ -48,6 +49,7 @@ void BuildLevelInterface(GameObject& canvas) {
     TextLabel& coins = UiFactory::Label("CoinText", capsule.gameObject(), std::to_string(StoredInt(PrefsKeys::PLAYER_COINS)),
                                         60, UiFactory::TEXT_GOLD, true);
     UiFactory::Stretch(coins.gameObject(), {0, 0}, {1, 1}, 100, 6, 24, 6);
+    coins.gameObject().AddComponent<CoinCounter>();
 
     TextLabel& caption = UiFactory::Label(
         "LevelCaption", *ui, LevelCompletedDialog::CaptionFor(GameManager::currentLevel, GameManager::currentPack), 72,

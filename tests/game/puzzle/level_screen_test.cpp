@@ -8,6 +8,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text_label.hpp"
 #include "game/puzzle/tile.hpp"
 #include "tests/support/game_harness.hpp"
 
@@ -87,3 +88,14 @@ TEST_P(LevelScreenTest, TheBoardFitsTheScreenAndNoControlCoversIt) {
 INSTANTIATE_TEST_SUITE_P(Screens, LevelScreenTest,
                          ::testing::Values(Case{{1080, 1920}, 3}, Case{{1080, 1920}, 7}, Case{{1080, 2340}, 3},
                                            Case{{1080, 2340}, 7}));
+
+TEST(LevelCoinsTest, TheCounterShowsTheStoredCoinsAndFollowsThem) {
+    testsupport::GameHarness h;
+    ASSERT_TRUE(h.OpenLevel(1, 3));
+    h.RunFrames(1);
+    auto text = [] { return GameObject::Find("CoinText")->GetComponent<TextLabel>()->text(); };
+    EXPECT_EQ(text(), "500") << "the first launch's coins, though the label was built before they were stored";
+    h.store().SetInt("PlayerCoins", 1234);
+    h.RunFrames(1);
+    EXPECT_EQ(text(), "1234");
+}

@@ -1,0 +1,141 @@
+// The puzzle's costs: building a level scene, one frame of a 5x5 level while a tile slides, and
+// --autoplay 12 as a whole process.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+#include "engine/app/app.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/scene.hpp"
+#include "game/core/game_manager.hpp"
+#include "game/puzzle/level_layout.hpp"
+#include "game/puzzle/level_pack.hpp"
+#include "game/puzzle/tile.hpp"
+#include "game/scene_list.hpp"
+
+extern char** environ;
+
+namespace {
+using namespace engine;
+
+std::string MakeTempDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "ghosttracks-bench-XXXXXX").string();
+    std::vector<char> buf(pattern.begin(), pattern.end());
+    buf.push_back('\0');
+    return mkdtemp(buf.data()) ? std::string(buf.data()) : std::string("/tmp");
+}
+
+struct GameBench {
+    std::string dir = MakeTempDir();
+    std::unique_ptr<App> app;
+    bool Boot(benchmark::State& state) {
+        AppOptions options;
+        options.headless = true;
+        options.dataDir = dir;
+        options.seed = 1;
+        app = std::make_unique<App>(options);
+        std::string error;
+        if (!app->Init(&error)) {
+            state.SkipWithError(error.c_str());
+            return false;
+        }
+        game::RegisterScenes();
+        return true;
+    }
+    ~GameBench() {
+        app.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+};
+
+void BM_BuildLevelScene(benchmark::State& state) {
+    GameBench b;
+    if (!b.Boot(state)) return;
+    SceneManager::LoadScene("LP1_level-7");
+    b.app->Frame();
+    int level = 0;
+    for (auto _ : state) {
+        SceneManager::LoadScene("LP1_level-" + std::to_string(7 + (level++ % 2) * 4));  // 5x5 levels 7 and 11
+        b.app->Frame();  // tears the old level down, builds the new one, runs its first frame
+    }
+}
+BENCHMARK(BM_BuildLevelScene)->Unit(benchmark::kMillisecond);
+
+// A tile of a 5x5 level slides back and forth between two cells for as long as the benchmark runs.
+void BM_FrameOfA5x5LevelDuringASlide(benchmark::State& state) {
+    GameBench b;
+    if (!b.Boot(state)) return;
+    std::string error;
+    const game::LevelLayout* layout = game::LevelPack::Find(1, 7, &error);
+    if (!layout || layout->solution.empty() || layout->solution[0].kind != game::LayoutMove::Kind::Slide) {
+        state.SkipWithError("level 7 of pack 1 does not start with a slide");
+        return;
+    }
+    SceneManager::LoadScene("LP1_level-7");
+    for (int i = 0; i < 90; ++i) b.app->Frame();  // tiles grown, touch armed
+    game::GameManager& gm = *game::GameManager::instance;
+    GameObject* grid = GameObject::Find("Tiles");
+    const Vector3 origin = grid->GetPosition();
+    const float w = game::GameManager::tileSize.x;
+    auto centre = [&](game::Cell c) {
+        return Vector3{origin.x + w * 0.5f + w * float(c.col), origin.y - w * 0.5f - w * float(c.row), 0};
+    };
+    const game::LayoutMove move = layout->solution[0];
+    game::Tile* tile = nullptr;
+    for (auto& t : gm.tiles)
+        if (t && Vector3::Distance(t->gameObject().GetPosition() * 1.f, centre(move.from)) < w * 0.25f) tile = t.Get();
+    if (!tile) {
+        state.SkipWithError("no tile on the first move's cell");
+        return;
+    }
+    bool there = false;
+    int slides = 0;
+    for (auto _ : state) {
+        if (gm.boardState == game::GameManager::NO_MOVE) {
+            const Vector3 to = centre(there ? move.from : move.to);
+            gm.targetTile = tile;
+            gm.targetPosition = {to.x, to.y, tile->gameObject().GetPosition().z};
+            gm.boardState = game::GameManager::MOV_RIGHT;  // the code only marks a slide in progress
+            there = !there;
+            ++slides;
+        }
+        b.app->Frame();
+    }
+    state.counters["slides"] = slides;
+}
+BENCHMARK(BM_FrameOfA5x5LevelDuringASlide)->Unit(benchmark::kMicrosecond);
+
+void BM_Autoplay12Process(benchmark::State& state) {
+    for (auto _ : state) {
+        const std::string dir = MakeTempDir();
+        std::vector<std::string> args = {GT_BINARY_PATH, "--headless", "--autoplay", "12", "--data-dir", dir};
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        pid_t pid = 0;
+        const bool started = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0;
+        posix_spawn_file_actions_destroy(&actions);
+        int status = 0;
+        if (started) waitpid(pid, &status, 0);
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+        if (!started || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("autoplay 12 failed");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_Autoplay12Process)->Unit(benchmark::kMillisecond)->Iterations(3);
+}  // namespace
