@@ -22,6 +22,7 @@
 #include "game/progress/prefs_keys.hpp"
 #include "game/puzzle/ball.hpp"
 #include "game/puzzle/board.hpp"
+#include "game/puzzle/board_fitting.hpp"
 #include "game/puzzle/hint.hpp"
 #include "game/puzzle/level_completed_dialog.hpp"
 #include "game/puzzle/level_completion.hpp"
@@ -358,86 +359,8 @@ void GameManager::SetHintCountText() {
 }
 
 // ---- board fitting ----
-namespace {
-struct FitParts {
-    GameObject* picture = nullptr;
-    GameObject* tilesObject = nullptr;
-    const Board* desc = nullptr;
-};
-
-FitParts FindFitParts() {
-    FitParts f;
-    f.picture = GameObject::Find("board-image");
-    f.tilesObject = GameObject::Find("Tiles");
-    f.desc = f.tilesObject ? f.tilesObject->GetComponent<Board>() : nullptr;
-    return f;
-}
-
-engine::Rect PictureBounds(GameObject* picture) {
-    auto* r = picture ? picture->GetComponent<engine::SpriteRenderer>() : nullptr;
-    return r ? r->Bounds() : engine::Rect{};
-}
-
-// The frame step: the picture scaled to the grid, "Tiles" placed inside its frame (4-column boards).
-void FrameStep(const FitParts& f) {
-    if (!f.picture || !f.desc || int(f.desc->mapSize.x) != 4) return;
-    const float d = 6.71f - 2 * GameManager::boardBorderWidth;
-    const float ppu = f.desc->pixelsToUnits != 0 ? float(f.desc->pixelsToUnits) : 100.f;
-    const float sx = f.desc->tileSize.x * 4 / d / ppu;
-    const float sy = f.desc->mapSize.y * f.desc->tileSize.y / d / ppu;
-    f.picture->SetLocalScale({sx, sy, 0});
-    const engine::Rect b = PictureBounds(f.picture);
-    f.tilesObject->SetLocalPosition(
-        {sx * GameManager::boardBorderWidth - b.width * 0.5f, b.height * 0.5f - sy * GameManager::boardBorderWidth, 0});
-}
-}  // namespace
-
-void GameManager::AdjustPuzzlePosition() {
-    for (auto& root : engine::SceneManager::GetActiveScene().roots()) {
-        std::vector<GameObject*> stack{root.get()};
-        while (!stack.empty()) {
-            GameObject* g = stack.back();
-            stack.pop_back();
-            if (g->name() == "board-image") g->SetActive(true);
-            for (auto& c : g->children()) stack.push_back(c.get());
-        }
-    }
-    const FitParts f = FindFitParts();
-    boardImage = f.picture;
-    if (f.picture)
-        if (auto* r = f.picture->GetComponent<engine::SpriteRenderer>()) {
-            const bool five = f.desc && int(f.desc->mapSize.x) == 5 && boardImageBackground5;
-            if (boardImageBackground || five) r->sprite = five ? boardImageBackground5 : boardImageBackground;
-        }
-    FrameStep(f);
-}
-
-void GameManager::AdjustBoardSize() {
-    const FitParts f = FindFitParts();
-    FrameStep(f);
-    const engine::Rect b = PictureBounds(f.picture);
-    if (engine::Camera* cam = camera.Get(); cam && b.height > 0) {
-        const float r = float(engine::Screen::width()) / float(engine::Screen::height());
-        const float wh = b.width / b.height;
-        cam->orthographicSize = r >= wh ? b.height : wh / r * b.height * 0.5f;
-        const Vector3 p = cam->gameObject().GetPosition();
-        cam->gameObject().SetPosition({0, 0, p.z});
-    }
-    GameObject* boardObject = GameObject::Find("Board");
-    GameObject* hintObject = GameObject::Find("Hint");
-    const bool five = f.desc && int(f.desc->mapSize.x) == 5;
-    if (!five) {
-        if (f.picture) f.picture->SetLocalScale({1.05f, 1.05f, 0});
-        if (boardObject) boardObject->SetPosition({0.3f, -1.6f, 0});
-        if (f.picture) f.picture->SetPosition({-0.05f, -1.15f, 0});
-        if (hintObject) hintObject->SetPosition({-1.9f, -1.5f, 0});
-    } else {
-        if (f.picture) f.picture->SetLocalScale({1.3f, 1.3f, 0});
-        if (boardObject) boardObject->SetPosition({0, -1.5f, 0});
-        if (hintObject) hintObject->SetPosition({0, -1.5f, 0});
-    }
-    Invoke(0.75f, [this] { ActivateTouch(); });
-}
+void GameManager::AdjustPuzzlePosition() { BoardFitting::AdjustPuzzlePosition(*this); }
+void GameManager::AdjustBoardSize() { BoardFitting::AdjustBoardSize(*this); }
 
 // ---- play: handed to the slide input and the trace ----
 void GameManager::UpdateLevel() { TileSlider::UpdateLevel(*this); }
