@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/puzzle/puzzle_rules.hpp"
+
 namespace game {
 namespace {
 using nlohmann::json;
@@ -93,26 +95,15 @@ std::string LevelLayout::DefaultSprite(TrackKind kind, bool rotatable) {
 }
 
 std::vector<engine::Vector2> LevelLayout::EndOffsets(TrackKind kind) {
-    // The art at angle 0: straight left-right, curve left-bottom, start right, goal left.
-    switch (kind) {
-        case TrackKind::Straight: return {{-1, 0}, {1, 0}};
-        case TrackKind::Curve: return {{-1, 0}, {0, -1}};
-        case TrackKind::Start: return {{1, 0}};
-        case TrackKind::Goal: return {{-1, 0}};
-        case TrackKind::Solid: return {};
-    }
-    return {};
-}
-
-std::vector<Side> LevelLayout::TrackEnds(TrackKind kind, int angle) {
-    std::vector<Side> out;
-    const int quarter = ((angle / 90) % 4 + 4) % 4;
-    for (engine::Vector2 v : EndOffsets(kind)) {
-        const int base = v.x > 0 ? 0 : v.y > 0 ? 1 : v.x < 0 ? 2 : 3;  // Right, Up, Left, Down
-        out.push_back(Side((base + quarter) % 4));
+    std::vector<engine::Vector2> out;
+    for (Side s : PuzzleRules::Ends(kind, 0)) {
+        const Cell c = PuzzleRules::Across({0, 0}, s);
+        out.push_back({float(c.col), float(-c.row)});  // rows count downward, world y upward
     }
     return out;
 }
+
+std::vector<Side> LevelLayout::TrackEnds(TrackKind kind, int angle) { return PuzzleRules::Ends(kind, angle); }
 
 const TileDef* LevelLayout::TileAt(Cell c) const {
     for (const TileDef& t : tiles)
