@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 
+#include <string>
+
 #include "engine/input/input.hpp"
+#include "engine/input/text_input_hook.hpp"
 
 namespace engine {
 namespace {
@@ -10,9 +13,20 @@ namespace {
 // that a touch is not seen twice.
 SDL_FingerID activeFinger = -1;
 bool fingerDown = false;
+
+// Text input (and the on-screen keyboard) is on only while a field edits. SDL 2 has no way to ask for
+// a number keyboard, so the numeric wish is not passed on here.
+void InstallTextInputHook() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    if (!TextInputHook::IsActive()) SDL_StopTextInput();
+    TextInputHook::Install([](bool) { SDL_StartTextInput(); }, [] { SDL_StopTextInput(); });
+}
 }  // namespace
 
 WindowEvents PumpSdlEvents() {
+    InstallTextInputHook();
     WindowEvents out;
     SDL_Event e;
     int w = 0, h = 0;
@@ -56,9 +70,19 @@ WindowEvents PumpSdlEvents() {
                 }
                 break;
             }
+            case SDL_TEXTINPUT:
+                Input::FeedText(e.text.text);
+                break;
             case SDL_KEYDOWN:
                 if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
                     Input::FeedBackKey();
+                if (SDL_IsTextInputActive()) {
+                    // Held backspace repeats; return ends the edit once.
+                    if (e.key.keysym.sym == SDLK_BACKSPACE)
+                        Input::FeedText(std::string(1, Input::BACKSPACE));
+                    else if (!e.key.repeat && (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER))
+                        Input::FeedText(std::string(1, Input::RETURN));
+                }
                 break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) {

@@ -1,7 +1,8 @@
 #pragma once
-// Input of one frame: the pointer (mouse or first touch) and the back key (Escape / Android back).
-// Positions are screen pixels, origin top-left. The backend or a scripted source feeds events with
+// Input of one frame: the pointer (mouse or first touch), the back key (Escape / Android back) and typed
+// text. Positions are screen pixels, origin top-left. The backend or a scripted source feeds events with
 // Feed*; BeginFrame folds them into this frame's state (step 1).
+#include <string>
 #include <vector>
 
 #include "engine/core/math.hpp"
@@ -20,12 +21,19 @@ public:
     static Vector2 PointerPosition();
     /// The back key went down this frame.
     static bool GetBackKeyDown();
+    /// Text typed this frame, UTF-8, in typing order. Editing keys come as control characters:
+    /// BACKSPACE deletes the character before the caret, RETURN ends the edit.
+    static const std::string& TextThisFrame();
+    static constexpr char BACKSPACE = '\b';
+    static constexpr char RETURN = '\n';
 
     // Feeding (backend, scripted source, tests).
     static void FeedPointerDown(Vector2 screen);
     static void FeedPointerMove(Vector2 screen);
     static void FeedPointerUp(Vector2 screen);
     static void FeedBackKey();
+    /// Queues typed text (UTF-8, may hold BACKSPACE and RETURN); all of it reaches the next frame.
+    static void FeedText(std::string utf8);
     /// Applies queued events: a press and a release within one frame are split over two frames so
     /// that every consumer sees both.
     static void BeginFrame();
