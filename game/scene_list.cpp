@@ -2,12 +2,16 @@
 
 #include "engine/core/scene.hpp"
 #include "game/core/start_scene.hpp"
+#include "game/progress/level_select_scenes.hpp"
 #include "game/puzzle/level_scene_builder.hpp"
+#include "game/rewards/home_scene.hpp"
 
 namespace game {
 
 void RegisterScenes() {
     engine::SceneManager::RegisterScene(FIRST_SCENE, BuildStartScene);
+    engine::SceneManager::RegisterScene("HomeScene", BuildHomeScene);
+    RegisterLevelSelectScenes();
     RegisterLevelScenes();
 }
 

@@ -156,6 +156,11 @@ struct Player {
                 if (!QueueSolution(*layout)) return Fail("the board of " + active + " does not match its layout");
                 counted = false;
                 Enter(Phase::WaitWin);
+            } else if (active == "HomeScene" && ++framesSinceClick >= CLICK_INTERVAL_FRAMES) {
+                // The menu stands between the app's start and play: press its play button.
+                framesSinceClick = 0;
+                if (GameObject* play = GameObject::Find("PlayButton"))
+                    if (auto* b = play->GetComponent<engine::Button>(); b && b->IsInteractable()) QueueTap(ScreenOf(*play));
             } else if (InPhase() > Autoplay::ADVANCE_TIMEOUT_SECONDS) {
                 Fail("no playable level opened within " + std::to_string(int(Autoplay::ADVANCE_TIMEOUT_SECONDS)) +
                      " s (scene " + active + ")");

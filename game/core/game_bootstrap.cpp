@@ -15,6 +15,7 @@
 #include "game/services/null_ad_network.hpp"
 #include "game/services/null_analytics_sink.hpp"
 #include "game/shell/generic_dialog.hpp"
+#include "game/shell/music_player.hpp"
 #include "game/shell/sound_manager.hpp"
 
 namespace game {
@@ -60,6 +61,8 @@ void EnsureGameServices() {
         GameObject::Create("AnalyticsController")
             ->AddComponent<AnalyticsController>()
             .SetSink(std::make_unique<NullAnalyticsSink>());
+    // The controller's own audio player with the tune, whichever scene the app opens with.
+    MusicPlayer::Ensure();
 }
 
 }  // namespace game

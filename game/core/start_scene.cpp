@@ -65,11 +65,11 @@ struct Bobbing : Component {
         Invoke(seconds, [this] { Loop(); });
     }
 };
-// After a short look at the title, play goes on at the furthest level reached.
+// After a short look at the title, the main menu opens.
 struct StartFlow : Component {
     void Start() override {
         Invoke(START_SECONDS, [] {
-            if (GameManager::instance) GameManager::instance->DirectToGamePlay();
+            if (GameManager::instance) GameManager::instance->LoadHomeScene();
         });
     }
 };

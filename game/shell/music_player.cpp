@@ -1,0 +1,46 @@
+#include "game/shell/music_player.hpp"
+
+#include "engine/audio/audio_source.hpp"
+#include "engine/core/game_object.hpp"
+#include "game/core/game_manager.hpp"
+#include "game/shell/sound_bank.hpp"
+
+namespace game {
+
+// Under the effects, which carry the play.
+constexpr float MUSIC_VOLUME = 0.45f;
+
+MusicPlayer* MusicPlayer::Ensure() {
+    GameManager* gm = GameManager::instance;
+    if (!gm) return nullptr;
+    if (auto* player = gm->gameObject().GetComponent<MusicPlayer>()) return player;
+    return &gm->gameObject().AddComponent<MusicPlayer>();
+}
+
+void MusicPlayer::Awake() {
+    GameManager* gm = gameObject().GetComponent<GameManager>();
+    if (!gm) return;
+    if (!gm->music1) gm->music1 = SoundBank::Get().music1;
+    if (!gm->audioSource) {
+        engine::GameObject* child = engine::GameObject::Create(PLAYER_OBJECT, &gameObject());
+        auto& source = child->AddComponent<engine::AudioSource>(gm->music1, true);
+        source.SetVolume(MUSIC_VOLUME);
+        gm->audioSource = &source;
+    }
+}
+
+void MusicPlayer::Start() { Resume(); }
+
+void MusicPlayer::Resume() {
+    GameManager* gm = gameObject().GetComponent<GameManager>();
+    if (!gm || !GameManager::musicEnabled || IsPlaying()) return;
+    gm->GameMusic(1);
+}
+
+bool MusicPlayer::IsPlaying() const {
+    const GameManager* gm = gameObject().GetComponent<GameManager>();
+    const engine::AudioSource* source = gm ? gm->audioSource.Get() : nullptr;
+    return source && source->isPlaying();
+}
+
+}  // namespace game

@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/game_object.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/canvas_group.hpp"
+#include "engine/ui/text_label.hpp"
+#include "game/core/game_manager.hpp"
+#include "game/progress/prefs_keys.hpp"
+#include "game/progress/save_manager.hpp"
+#include "game/rewards/attention_pulse.hpp"
+#include "game/rewards/home_scene_script.hpp"
+#include "tests/support/game_harness.hpp"
+
+using engine::GameObject;
+using engine::LocalDateTime;
+using game::PrefsKeys;
+using testsupport::GameHarness;
+
+namespace {
+
+std::string TimerText() {
+    GameObject* t = GameObject::FindWithTag(game::HomeSceneScript::SPIN_TIMER_TAG);
+    return t ? t->GetComponent<engine::TextLabel>()->text() : "(no timer label)";
+}
+
+void StoreCountdown(GameHarness& h, int hour, int minute, int second) {
+    h.store().SetInt(PrefsKeys::SPIN_HOUR, hour);
+    h.store().SetInt(PrefsKeys::SPIN_MIN, minute);
+    h.store().SetInt(PrefsKeys::SPIN_SEC, second);
+}
+
+std::tuple<int, int, int> Countdown(GameHarness& h) {
+    return {h.Int(PrefsKeys::SPIN_HOUR), h.Int(PrefsKeys::SPIN_MIN), h.Int(PrefsKeys::SPIN_SEC)};
+}
+
+bool Pulsing() {
+    GameObject* button = GameObject::FindWithTag(game::HomeSceneScript::SPIN_WHEEL_TAG);
+    auto* pulse = button && button->ChildCount() > 0 ? button->GetChild(0)->GetComponent<game::AttentionPulse>() : nullptr;
+    return pulse && pulse->IsPlaying();
+}
+
+float Opacity(GameHarness& h, const std::string& name) {
+    GameObject* g = h.FindAny(name);
+    auto* group = g ? g->GetComponent<engine::CanvasGroup>() : nullptr;
+    return group ? group->alpha : -1;
+}
+
+bool Shown(GameHarness& h, const std::string& name) {
+    GameObject* g = h.FindAny(name);
+    return g && g->activeInHierarchy();
+}
+
+}  // namespace
+
+TEST(HomeSceneTest, AFreshInstallCountsDownFromEightHoursOneStoredStepASecond) {
+    GameHarness h;
+    h.LoadScene("HomeScene");
+    EXPECT_EQ(h.ActiveScene(), "HomeScene");
+    EXPECT_EQ(TimerText(), "8:0:0");
+    EXPECT_EQ(Countdown(h), std::make_tuple(8, 0, 0));
+    h.RunSeconds(1.02);
+    EXPECT_EQ(Countdown(h), std::make_tuple(7, 59, 58));
+    EXPECT_EQ(TimerText(), "7:59:58");
+    h.RunSeconds(3);
+    EXPECT_EQ(Countdown(h), std::make_tuple(7, 59, 55));
+    EXPECT_FALSE(Pulsing());
+    EXPECT_EQ(h.Int("SpinAvailable"), 0);
+}
+
+TEST(HomeSceneTest, AnExhaustedCountdownMakesTheSpinAvailableAtOnce) {
+    GameHarness h;
+    StoreCountdown(h, 0, 0, 0);
+    h.LoadScene("HomeScene");
+    EXPECT_EQ(h.Int("SpinAvailable"), 1);
+    EXPECT_EQ(TimerText(), "00:00:00");
+    EXPECT_TRUE(Pulsing());
+    h.RunSeconds(2.1);
+    EXPECT_EQ(TimerText(), "00:00:00");
+    EXPECT_EQ(h.Int(PrefsKeys::SPIN_HOUR), 0);
+}
+
+TEST(HomeSceneTest, TimeAwayIsTakenOffFromTheSecondRunOfTheAppOn) {
+    const struct {
+        int firstSpin;
+        LocalDateTime left, back;
+        std::tuple<int, int, int> expected;
+    } cases[] = {
+        {0, LocalDateTime::Make(2024, 5, 17, 10, 20, 30), LocalDateTime::Make(2024, 5, 17, 10, 25, 40), {7, 54, 50}},
+        {0, LocalDateTime::Make(2024, 5, 17, 23, 50, 0), LocalDateTime::Make(2024, 5, 18, 0, 10, 0), {7, 40, 0}},
+        {1, LocalDateTime::Make(2024, 5, 17, 10, 20, 30), LocalDateTime::Make(2024, 5, 17, 12, 10, 30), {8, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        GameHarness h;
+        h.store().SetInt(PrefsKeys::FIRST_SPIN, c.firstSpin);
+        h.store().SetInt(PrefsKeys::LAST_OPENED_HOUR, c.left.hour);
+        h.store().SetInt(PrefsKeys::LAST_OPENED_MIN, c.left.minute);
+        h.store().SetInt(PrefsKeys::LAST_OPENED_SEC, c.left.second);
+        h.SetClock(c.back);
+        h.LoadScene("HomeScene");
+        EXPECT_EQ(Countdown(h), c.expected) << "first spin " << c.firstSpin << ", back at " << c.back.hour;
+    }
+}
+
+TEST(HomeSceneTest, LeavingStoresTheTimeOfDayAndTheAwayTimeComesOffOnReturn) {
+    GameHarness h;
+    h.store().SetInt(PrefsKeys::FIRST_SPIN, 0);
+    h.store().SetInt(PrefsKeys::LAST_OPENED_HOUR, 21);
+    h.store().SetInt(PrefsKeys::LAST_OPENED_MIN, 0);
+    h.store().SetInt(PrefsKeys::LAST_OPENED_SEC, 0);
+    h.SetClock(LocalDateTime::Make(2024, 5, 17, 21, 0, 0));
+    h.LoadScene("HomeScene");
+    h.RunSeconds(0.5);
+    h.SetClock(LocalDateTime::Make(2024, 5, 17, 22, 30, 15));
+    h.LoadScene("LP1_level-1");
+    EXPECT_EQ(h.Int(PrefsKeys::LAST_OPENED_HOUR), 22);
+    EXPECT_EQ(h.Int(PrefsKeys::LAST_OPENED_MIN), 30);
+    EXPECT_EQ(h.Int(PrefsKeys::LAST_OPENED_SEC), 15);
+    EXPECT_EQ(h.String("TimeRun"), "0");
+    h.SetClock(LocalDateTime::Make(2024, 5, 17, 23, 30, 15));
+    h.LoadScene("HomeScene");
+    EXPECT_EQ(Countdown(h), std::make_tuple(7, 0, 0));
+}
+
+TEST(HomeSceneTest, ASpinDuringAWaitingRunKeepsTheFreshCoolDown) {
+    GameHarness h;
+    StoreCountdown(h, 2, 30, 10);
+    h.LoadScene("HomeScene");
+    auto* home = GameObject::Find(game::HomeSceneScript::OBJECT_NAME)->GetComponent<game::HomeSceneScript>();
+    ASSERT_TRUE(home->TimerWaiting());
+    // What the wheel does when spun: the cool-down restarts and the countdown stops for this run.
+    game::SaveManager::instance->boolSpinCollected = true;
+    StoreCountdown(h, 8, 0, 0);
+    h.RunSeconds(3);
+    EXPECT_EQ(Countdown(h), std::make_tuple(8, 0, 0));
+    EXPECT_FALSE(home->TimerWaiting());
+    EXPECT_EQ(TimerText(), "8:0:0");
+}
+
+TEST(HomeSceneTest, TheMenuButtonsSwitchThePanelsAndReturn) {
+    GameHarness h;
+    h.LoadScene("HomeScene");
+    EXPECT_FALSE(Shown(h, "SettingPanel"));
+    EXPECT_EQ(Opacity(h, "SpinWheelPanel"), 0);
+
+    ASSERT_TRUE(h.Click("SettingsButton"));
+    EXPECT_TRUE(Shown(h, "SettingPanel"));
+    EXPECT_TRUE(Shown(h, "BlurPanel"));
+    EXPECT_EQ(Opacity(h, "Buttons"), 0);
+    h.Click("PlayButton");
+    h.RunFrames(2);
+    EXPECT_EQ(h.ActiveScene(), "HomeScene") << "the hidden menu takes no press";
+    ASSERT_TRUE(h.Click("BackButton"));
+    EXPECT_FALSE(Shown(h, "SettingPanel"));
+    EXPECT_FALSE(Shown(h, "BlurPanel"));
+    EXPECT_EQ(Opacity(h, "Buttons"), 1);
+
+    ASSERT_TRUE(h.Click("GhostsButton"));
+    EXPECT_TRUE(Shown(h, "GhostPanel"));
+    EXPECT_FALSE(Shown(h, "GameName"));
+    EXPECT_EQ(h.Int("GhostPanelClicked"), 1);
+    ASSERT_TRUE(h.Click("CloseButton"));
+    EXPECT_FALSE(Shown(h, "GhostPanel"));
+    EXPECT_TRUE(Shown(h, "GameName"));
+
+    ASSERT_TRUE(h.Click("SpinWheelButton"));
+    EXPECT_EQ(Opacity(h, "SpinWheelPanel"), 1);
+    EXPECT_EQ(h.Int("SpinWheelOpenedCount"), 1);
+    EXPECT_FALSE(Shown(h, "GameName"));
+}
+
+TEST(HomeSceneTest, PlayContinuesAtTheFurthestLevelAndTheListsOpen) {
+    const struct {
+        const char* button;
+        const char* scene;
+    } cases[] = {{"PlayButton", "LP1_level-1"}, {"LevelsButton", "LEVEL_SCENE"}, {"PacksButton", "SelectLevelPack"}};
+    for (const auto& c : cases) {
+        GameHarness h;
+        h.LoadScene("HomeScene");
+        ASSERT_TRUE(h.Click(c.button)) << c.button;
+        h.RunFrames(2);
+        EXPECT_EQ(h.ActiveScene(), c.scene) << c.button;
+    }
+}
+
+TEST(HomeSceneTest, TheBackKeyQuitsWithTheQuitHandlingOnce) {
+    GameHarness h;
+    h.LoadScene("HomeScene");
+    ASSERT_TRUE(h.Click("SettingsButton"));  // a panel open changes nothing: the scene is still the home
+    const int closed = h.Int(PrefsKeys::GAME_CLOSED);
+    EXPECT_EQ(h.Int(PrefsKeys::FIRST_SPIN), 1);
+    h.BackKey();
+    EXPECT_TRUE(h.app().quitting());
+    EXPECT_EQ(h.Int(PrefsKeys::GAME_CLOSED), closed + 1);
+    EXPECT_EQ(h.Int(PrefsKeys::FIRST_SPIN), 0);
+    EXPECT_EQ(game::GameManager::instance, nullptr);
+}
