@@ -16,6 +16,7 @@
 #include "game/services/null_analytics_sink.hpp"
 #include "game/shell/generic_dialog.hpp"
 #include "game/shell/music_player.hpp"
+#include "game/shell/ui_manager.hpp"
 #include "game/shell/sound_manager.hpp"
 
 namespace game {
@@ -61,6 +62,7 @@ void EnsureGameServices() {
         GameObject::Create("AnalyticsController")
             ->AddComponent<AnalyticsController>()
             .SetSink(std::make_unique<NullAnalyticsSink>());
+    if (!UIManager::instance) GameObject::Create("UIManager")->AddComponent<UIManager>();
     // The controller's own audio player with the tune, whichever scene the app opens with.
     MusicPlayer::Ensure();
 }
