@@ -155,13 +155,15 @@ void BuildNavBar(GameObject& panelObject, LevelsPanel& panel, PageControl& contr
 
     GameObject* field = UiFactory::Element("JumpToVal", *nav);
     UiFactory::Center(*field, {0.5f, 0.5f}, {-190, 0}, {210, 120});
-    field->AddComponent<UiImage>().color = UiFactory::TEXT_LIGHT;
+    // A dark, gold-rimmed well like the coin counter's, so the field reads as part of the game.
+    UiImage& well = field->AddComponent<UiImage>();
+    well.sprite = SpriteLibrary::Get("ui/progress-bar-back");
     // The field's labels are made here so that they take the game's look.
-    TextLabel& typed = UiFactory::Label("Text", *field, "", 60, UiFactory::TEXT_DARK, true);
+    TextLabel& typed = UiFactory::Label("Text", *field, "", 60, UiFactory::TEXT_GOLD, true);
     typed.SetWrap(false);
     UiFactory::Stretch(typed.gameObject(), {0.08f, 0.05f}, {0.92f, 0.95f});
     TextLabel& hint = UiFactory::Label("Placeholder", *field, UiFactory::Text("PagePlaceholder"), 44,
-                                       Color::Hex(0x8a80b8));
+                                       Color::Hex(0xb9b0e6));
     hint.SetWrap(false);
     UiFactory::Stretch(hint.gameObject(), {0.08f, 0.05f}, {0.92f, 0.95f});
     LocalizedTextLabel::Attach(hint, "PagePlaceholder");
