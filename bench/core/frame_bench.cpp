@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <vector>
 
+#include "bench/bench_temp_dir.hpp"
 #include "engine/app/app.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
@@ -23,12 +24,7 @@ extern char** environ;
 namespace {
 using namespace engine;
 
-std::string MakeTempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "ghosttracks-bench-XXXXXX").string();
-    std::vector<char> buf(pattern.begin(), pattern.end());
-    buf.push_back('\0');
-    return mkdtemp(buf.data()) ? std::string(buf.data()) : std::string("/tmp");
-}
+using bench::MakeTempDir;
 
 struct Spinner : Component {
     float speed = 30;
