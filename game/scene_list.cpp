@@ -2,6 +2,8 @@
 
 #include "engine/core/scene.hpp"
 #include "game/core/start_scene.hpp"
+#include "game/ghosts/ghosts999_scene.hpp"
+#include "game/ghosts/ghosts_scene.hpp"
 #include "game/progress/level_select_scenes.hpp"
 #include "game/puzzle/level_scene_builder.hpp"
 #include "game/rewards/home_scene.hpp"
@@ -13,6 +15,8 @@ void RegisterScenes() {
     engine::SceneManager::RegisterScene("HomeScene", BuildHomeScene);
     RegisterLevelSelectScenes();
     RegisterLevelScenes();
+    engine::SceneManager::RegisterScene("GhostsScene", BuildGhostsScene);
+    engine::SceneManager::RegisterScene("999GhostsScene", Build999GhostsScene);
 }
 
 }  // namespace game

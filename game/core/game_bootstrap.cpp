@@ -6,6 +6,7 @@
 #include "engine/sprite/sprite.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/ghosts/ghost_catalogue.hpp"
+#include "game/ghosts/ghost_unlock_script.hpp"
 #include "game/progress/save_manager.hpp"
 #include "game/puzzle/ball.hpp"
 #include "game/puzzle/level_completed_dialog.hpp"
@@ -45,6 +46,7 @@ void CreateGameManager() {
     gm.ballTemplate = BuildBallTemplate();
     gm.levelCompletedDialogTemplate = BuildLevelCompletedDialogTemplate();
     gm.genericDialogTemplate = BuildGenericDialogTemplate();
+    gm.ghostUnlockPanel = BuildGhostUnlockPanelTemplate();
     gm.gameBackGround = BuildLevelBackground;
     gm.boardImageBackground = engine::SpriteLibrary::Get("board/board-image");
     gm.boardImageBackground5 = engine::SpriteLibrary::Get("board/board-image-5");

@@ -1,4 +1,5 @@
 #include "game/puzzle/level_flow.hpp"
+#include "game/ghosts/unlock_premium_ghost_script.hpp"
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
@@ -91,6 +92,7 @@ void LevelFlow::PlayNextLevelW(GameManager& gm) {
     if (panel && r) {
         if (engine::GameObject* image = panel->FindChild("GhostImage"))
             if (auto* img = image->GetComponent<engine::UiImage>()) img->sprite = engine::SpriteLibrary::Get(r->sprite);
+        if (auto* offer = panel->GetComponentInChildren<UnlockPremiumGhostScript>(true)) offer->ghostId = r->ghostId;
         engine::Log::Info("premium ghost offered: " + r->ghostName);
     }
 }

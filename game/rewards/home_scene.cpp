@@ -1,4 +1,5 @@
 #include "game/rewards/home_scene.hpp"
+#include "game/ghosts/ghost_panel_handler.hpp"
 
 #include <cmath>
 #include <string>
@@ -165,7 +166,7 @@ void BuildHomeScene(Scene&) {
     blur.gameObject().SetActive(false);
 
     GameObject* settingPanel = BuildSettingsPanel(*canvas, call(&HomeSceneScript::SaveSettings));
-    GameObject* ghostPanel = PlaceholderPanel(*canvas, "GhostPanel", "Ghosts", "GhostPanelText", call(&HomeSceneScript::HomeScene));
+    GameObject* ghostPanel = BuildGhostPanel(*canvas);  // the collection, shown by the ghosts button
     ghostPanel->SetActive(false);
     GameObject* spinPanel = PlaceholderPanel(*canvas, "SpinWheelPanel", "SpinWheelTitle", "SpinWheelText", call(&HomeSceneScript::HomeScene));
     auto& spinGroup = spinPanel->AddComponent<CanvasGroup>();

@@ -158,7 +158,9 @@ TEST(HomeSceneTest, TheMenuButtonsSwitchThePanelsAndReturn) {
     EXPECT_TRUE(Shown(h, "GhostPanel"));
     EXPECT_FALSE(Shown(h, "GameName"));
     EXPECT_EQ(h.Int("GhostPanelClicked"), 1);
-    ASSERT_TRUE(h.Click("CloseButton"));
+    ASSERT_TRUE(h.Click("BackButton"));  // the collection's back button opens the menu afresh
+    h.RunFrames(2);
+    EXPECT_EQ(h.ActiveScene(), "HomeScene");
     EXPECT_FALSE(Shown(h, "GhostPanel"));
     EXPECT_TRUE(Shown(h, "GameName"));
 
