@@ -103,13 +103,28 @@ void PopUpScript::CheckPopUp() {
 
 GameObject* PopUpScript::SkipLevelPopUp() { return OpenPopUp(skipLevelPanel); }
 
-void PopUpScript::UnlockedGhost(GameObject* /*unlockPanel*/) {
+void PopUpScript::UnlockedGhost(GameObject* /*unlockPanel*/) { UnlockNextGhost(); }
+
+void PopUpScript::UnlockGhostPanel(GameObject* revealPanel) {
+    if (!UnlockNextGhost() || !revealPanel) return;
+    // The reveal panel now shows the ghost that comes next.
     GameManager* gm = GameManager::instance;
-    if (!gm || !PrefsStore::Exists()) return;
+    const GhostRecord* next = GhostProgress::RecordAt(*gm, PrefsStore::Instance().GetInt(PrefsKeys::GHOST_UNLOCK_ID, 0));
+    GameObject* bar = revealPanel->FindChild("ghostBar");
+    if (!next || !bar) return;
+    const SpriteRef sprite = SpriteLibrary::Get(next->sprite);
+    if (auto* image = bar->GetComponent<UiImage>()) image->sprite = sprite;
+    if (GameObject* holder = bar->parent())
+        if (auto* image = holder->GetComponent<UiImage>()) image->sprite = sprite;
+}
+
+bool PopUpScript::UnlockNextGhost() {
+    GameManager* gm = GameManager::instance;
+    if (!gm || !PrefsStore::Exists()) return false;
     PrefsStore& store = PrefsStore::Instance();
     const int index = store.GetInt(PrefsKeys::GHOST_UNLOCK_ID, 0);
     const GhostRecord* record = GhostProgress::RecordAt(*gm, index);
-    if (!record) return;  // no locked normal ghost left to show
+    if (!record) return false;  // no locked normal ghost left to show
 
     if (GameObject* panel = OpenPopUp(unlockGhostPanel)) {
         if (GameObject* image = panel->FindChild("Panel/Body/GhostImage"))
@@ -128,6 +143,7 @@ void PopUpScript::UnlockedGhost(GameObject* /*unlockPanel*/) {
     GhostProgress::CheckExistingID(*gm);
     gm->unlockBar = 0;
     store.SetFloat(PrefsKeys::GHOST_UNLOCK_BAR, 0.0f);
+    return true;
 }
 
 }  // namespace game

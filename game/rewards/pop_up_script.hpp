@@ -56,10 +56,15 @@ public:
     /// Unlocks the next normal ghost (the unlock bar is full) and shows it on the ghost-unlocked panel,
     /// whose continue button goes on with the chain. unlockPanel is not used.
     void UnlockedGhost(engine::GameObject* unlockPanel);
+    /// The unlock from the reveal panel: as UnlockedGhost, and the reveal panel's bar (and the image that
+    /// holds it) then shows the next ghost to unlock.
+    void UnlockGhostPanel(engine::GameObject* revealGhostPanel);
     /// Creates a copy of tmpl as the last child of "Canvas" and shows it; null without a canvas.
     engine::GameObject* OpenPopUp(const engine::Template& tmpl);
 
 private:
+    /// Opens the ghost-unlocked panel for the next normal ghost and unlocks it; false when none is left.
+    bool UnlockNextGhost();
     void FillMissingTemplates();
 };
 
