@@ -12,14 +12,13 @@
 #include "engine/ui/text_label.hpp"
 #include "game/core/game_bootstrap.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/shell/scene_camera.hpp"
 
 namespace game {
 namespace {
 using namespace engine;
 
-// World units of the portrait screen at the reference size: 10.8 x 19.2.
-constexpr float HALF_HEIGHT = 9.6f;
-// Seconds the title stays before the first level opens.
+// Seconds the title stays before the home scene opens.
 constexpr float START_SECONDS = 1.5f;
 
 GameObject* AddSprite(const std::string& name, const std::string& sprite, Vector3 at, float scale, int order) {
@@ -78,11 +77,7 @@ struct StartFlow : Component {
 void BuildStartScene(Scene&) {
     EnsureGameServices();
     GameObject::Create("StartFlow")->AddComponent<StartFlow>();
-    GameObject* cam = GameObject::Create("Main Camera");
-    cam->SetLocalPosition({0, 0, -10});
-    auto& camera = cam->AddComponent<Camera>();
-    camera.orthographicSize = HALF_HEIGHT;
-    camera.backgroundColor = Color::Hex(0x1b1740);
+    SceneCamera::Create();
 
     GameObject* sky = AddSprite("Background", "backgrounds/level-background", {0, 0, 5}, 1, -100);
     sky->GetComponent<SpriteRenderer>()->size = {10.8f, 19.2f};

@@ -15,6 +15,7 @@
 #include "game/shell/canvas_scale_setter.hpp"
 #include "game/shell/localized_text_label.hpp"
 #include "game/shell/ui_factory.hpp"
+#include "game/shell/scene_camera.hpp"
 
 namespace game {
 namespace {
@@ -71,11 +72,7 @@ struct CelebrationTimeline : Component {
 
 void Build999GhostsScene(Scene&) {
     EnsureGameServices();
-    GameObject* cam = GameObject::Create("Main Camera");
-    cam->SetLocalPosition({0, 0, -10});
-    auto& camera = cam->AddComponent<Camera>();
-    camera.orthographicSize = 9.6f;
-    camera.backgroundColor = Color::Hex(0x120d33);
+    SceneCamera::Create(Color::Hex(0x120d33));  // a darker sky for the fireworks
 
     GameObject* canvas = GameObject::Create("Canvas");
     canvas->AddComponent<Canvas>().matchWidthOrHeight = 0.5f;

@@ -8,23 +8,15 @@
 #include "game/core/game_bootstrap.hpp"
 #include "game/ghosts/ghost_panel_handler.hpp"
 #include "game/shell/canvas_scale_setter.hpp"
+#include "game/shell/scene_camera.hpp"
 
 namespace game {
 using namespace engine;
 
 void BuildGhostsScene(Scene&) {
     EnsureGameServices();
-    GameObject* cam = GameObject::Create("Main Camera");
-    cam->SetLocalPosition({0, 0, -10});
-    auto& camera = cam->AddComponent<Camera>();
-    camera.orthographicSize = 9.6f;
-    camera.backgroundColor = Color::Hex(0x1b1740);
-    GameObject* sky = GameObject::Create("Background");
-    sky->SetLocalPosition({0, 0, 5});
-    auto& r = sky->AddComponent<SpriteRenderer>();
-    r.sprite = SpriteLibrary::Get("backgrounds/level-background");
-    r.size = {10.8f, 30.f};
-    r.sortingOrder = -100;
+    SceneCamera::Create();
+    SceneCamera::CreateSky({10.8f, 30.f});
 
     GameObject* canvas = GameObject::Create("Canvas");
     canvas->AddComponent<Canvas>().matchWidthOrHeight = 0.5f;

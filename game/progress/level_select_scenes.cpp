@@ -23,6 +23,7 @@
 #include "game/shell/localized_text_label.hpp"
 #include "game/shell/music_player.hpp"
 #include "game/shell/ui_factory.hpp"
+#include "game/shell/scene_camera.hpp"
 
 namespace game {
 namespace {
@@ -32,18 +33,8 @@ using namespace engine;
 constexpr float BAR_HEIGHT = 250;
 
 GameObject* BuildSky() {
-    GameObject* cam = GameObject::Create("Main Camera");
-    cam->SetLocalPosition({0, 0, -10});
-    auto& camera = cam->AddComponent<Camera>();
-    camera.orthographicSize = 9.6f;
-    camera.backgroundColor = Color::Hex(0x1b1740);
-    GameObject* sky = GameObject::Create("Background");
-    sky->SetLocalPosition({0, 0, 5});
-    auto& r = sky->AddComponent<SpriteRenderer>();
-    r.sprite = SpriteLibrary::Get("backgrounds/level-background");
-    r.size = {10.8f, 30.f};
-    r.sortingOrder = -100;
-    return sky;
+    SceneCamera::Create();
+    return SceneCamera::CreateSky({10.8f, 30.f});
 }
 
 // The canvas with the bar on top: the home button on the left and the screen's title.

@@ -20,6 +20,7 @@
 #include "game/puzzle/level_interface.hpp"
 #include "game/puzzle/level_pack.hpp"
 #include "game/puzzle/tile.hpp"
+#include "game/shell/scene_camera.hpp"
 
 namespace game {
 using namespace engine;
@@ -103,12 +104,7 @@ void BuildTile(const LevelLayout& layout, const TileDef& def, int index, GameObj
 }
 
 void BuildCamera() {
-    GameObject* cam = GameObject::Create("Main Camera");
-    cam->SetTag("MainCamera");
-    cam->SetLocalPosition({0, 0, -10});
-    auto& camera = cam->AddComponent<Camera>();
-    camera.orthographicSize = 9.6f;
-    camera.backgroundColor = Color::Hex(0x1b1740);
+    SceneCamera::Create();
 }
 
 void BuildCanvas() {

@@ -20,12 +20,12 @@
 #include "game/shell/music_player.hpp"
 #include "game/shell/setting_script.hpp"
 #include "game/shell/ui_factory.hpp"
+#include "game/shell/scene_camera.hpp"
 
 namespace game {
 namespace {
 using namespace engine;
 
-constexpr float HALF_HEIGHT = 9.6f;  // world units of half the reference screen height
 
 GameObject* AddSprite(GameObject& parent, const std::string& name, const std::string& sprite, Vector3 at,
                       float scale, int order) {
@@ -110,11 +110,7 @@ void BuildHomeScene(Scene&) {
     EnsureGameServices();
     MusicPlayer::Ensure();
 
-    GameObject* cam = GameObject::Create("Main Camera");
-    cam->SetLocalPosition({0, 0, -10});
-    auto& camera = cam->AddComponent<Camera>();
-    camera.orthographicSize = HALF_HEIGHT;
-    camera.backgroundColor = Color::Hex(0x1b1740);
+    SceneCamera::Create();
     GameObject* background = BuildBackground();
 
     // The script's object wakes last, once everything it looks for is in place.
