@@ -2,15 +2,11 @@
 // routines and tweens running. And the whole process from start to its first frame.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
-#include "bench/bench_temp_dir.hpp"
+#include "bench/bench_support.hpp"
 #include "engine/app/app.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
@@ -18,8 +14,6 @@
 #include "engine/physics/rigidbody_2d.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/tween/tween.hpp"
-
-extern char** environ;
 
 namespace {
 using namespace engine;
@@ -72,28 +66,13 @@ BENCHMARK(BM_HeadlessFrame300Objects60Triggers)->Unit(benchmark::kMicrosecond);
 // The game binary from exec to exit with --frames 1: start-up, the first scene and one frame.
 void RunProcess(benchmark::State& state, std::vector<std::string> extra) {
     const std::string dir = MakeTempDir();
-    std::vector<std::string> args = {GT_BINARY_PATH, "--headless", "--frames", "1", "--data-dir", dir};
+    std::vector<std::string> args = {"--headless", "--frames", "1", "--data-dir", dir};
     args.insert(args.end(), extra.begin(), extra.end());
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    for (auto _ : state) {
-        pid_t pid = 0;
-        if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
-            state.SkipWithError("cannot start the game binary");
-            break;
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    for (auto _ : state)
+        if (!bench::RunQuietly(GT_BINARY_PATH, args)) {
             state.SkipWithError("the game binary failed");
             break;
         }
-    }
-    posix_spawn_file_actions_destroy(&actions);
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
 }

@@ -3,15 +3,11 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
-#include "bench/bench_temp_dir.hpp"
+#include "bench/bench_support.hpp"
 #include "engine/app/app.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
@@ -20,8 +16,6 @@
 #include "game/puzzle/level_pack.hpp"
 #include "game/puzzle/tile.hpp"
 #include "game/scene_list.hpp"
-
-extern char** environ;
 
 namespace {
 using namespace engine;
@@ -112,22 +106,10 @@ BENCHMARK(BM_FrameOfA5x5LevelDuringASlide)->Unit(benchmark::kMicrosecond);
 void BM_Autoplay12Process(benchmark::State& state) {
     for (auto _ : state) {
         const std::string dir = MakeTempDir();
-        std::vector<std::string> args = {GT_BINARY_PATH, "--headless", "--autoplay", "12", "--data-dir", dir};
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        pid_t pid = 0;
-        const bool started = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0;
-        posix_spawn_file_actions_destroy(&actions);
-        int status = 0;
-        if (started) waitpid(pid, &status, 0);
+        const bool ok = bench::RunQuietly(GT_BINARY_PATH, {"--headless", "--autoplay", "12", "--data-dir", dir});
         std::error_code ec;
         std::filesystem::remove_all(dir, ec);
-        if (!started || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        if (!ok) {
             state.SkipWithError("autoplay 12 failed");
             break;
         }

@@ -50,13 +50,22 @@ std::vector<float> Synth::Render(const Tone& tone) {
     const double lowPass =
         tone.lowPassHz > 0 ? 1.0 - std::exp(-TWO_PI * double(tone.lowPassHz) / sampleRate_) : 1.0;
 
+    // An exponential sweep grows by the same factor every sample: one pow per tone instead of one per
+    // sample (synthesis runs at start-up, and pow dominated it).
+    const double sweepStep = exponential ? std::pow(endHz / startHz, 1.0 / (held * sampleRate_)) : 1.0;
+    double sweptHz = startHz;
     double phase = 0, filtered = 0;
     float noiseHeld = 0;
     for (size_t i = 0; i < frames; ++i) {
         const double t = double(i) / sampleRate_;
         const double u = std::min(1.0, t / held);  // the sweep ends at note-off; the release keeps endHz
-        const double hz =
-            exponential ? startHz * std::pow(endHz / startHz, u) : startHz + (endHz - startHz) * u;
+        double hz;
+        if (exponential) {
+            hz = u >= 1.0 ? endHz : sweptHz;
+            sweptHz *= sweepStep;
+        } else {
+            hz = startHz + (endHz - startHz) * u;
+        }
         float raw;
         if (tone.wave == Waveform::Noise && hz > 0) {
             // Sample and hold: a new value each time the phase passes a whole cycle.
