@@ -4,6 +4,7 @@
 #include "game/core/start_scene.hpp"
 #include "game/ghosts/ghosts999_scene.hpp"
 #include "game/ghosts/ghosts_scene.hpp"
+#include "game/progress/ending_scene.hpp"
 #include "game/progress/level_select_scenes.hpp"
 #include "game/puzzle/level_scene_builder.hpp"
 #include "game/rewards/home_scene.hpp"
@@ -17,6 +18,7 @@ void RegisterScenes() {
     RegisterLevelScenes();
     engine::SceneManager::RegisterScene("GhostsScene", BuildGhostsScene);
     engine::SceneManager::RegisterScene("999GhostsScene", Build999GhostsScene);
+    engine::SceneManager::RegisterScene(ENDING_SCENE, BuildEndingScene);
 }
 
 }  // namespace game

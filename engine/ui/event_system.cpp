@@ -10,6 +10,7 @@
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/pointer_receiver.hpp"
+#include "engine/ui/rect_mask.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui_renderer.hpp"
 
@@ -33,6 +34,10 @@ Graphic* RaycastTree(const GameObject& object, const UiNode& node, const Transfo
     if (!object.activeInHierarchy()) return nullptr;
     if (!isCanvasRoot && object.GetComponent<Canvas>()) return nullptr;
     if (!CanvasGroup::Apply(object, {}).blocksRaycasts) return nullptr;
+    // A press outside a mask reaches nothing inside it.
+    if (const RectMask* mask = object.GetComponent<RectMask>(); mask && mask->enabled() &&
+                                                                 !RectMask::ScreenRect(node, canvasToScreen).Contains(screen))
+        return nullptr;
     const auto& children = object.children();
     for (auto it = children.rbegin(); it != children.rend(); ++it)
         if (Graphic* hit =

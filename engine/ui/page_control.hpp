@@ -7,8 +7,8 @@
 // Each time the row comes to rest after a swipe, a button or GoToPage, onPageSettled reports the page
 // once (also when it came back to the page it started from).
 //
-// The viewport has no mask: pages beside it are drawn where they are, so it should span the screen or
-// sit under something that covers the sides. The easing runs on unscaled time, so it also settles
+// The control itself does not clip: pages beside the viewport are drawn where they are unless the
+// viewport also carries a RectMask. The easing runs on unscaled time, so it also settles
 // while the game is paused.
 #include <vector>
 

@@ -5,19 +5,33 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/graphic.hpp"
+#include "engine/ui/rect_mask.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui_image.hpp"
 
 namespace engine {
 namespace {
 
+// clip: the screen box drawing is limited to (from the masks above), or null.
 void DrawTree(Renderer& renderer, const GameObject& object, const UiNode& node, CanvasGroup::State state,
-              const UiDrawContext& base, bool isCanvasRoot) {
+              const UiDrawContext& base, bool isCanvasRoot, const Rect* clip) {
     if (!object.activeInHierarchy()) return;
     // A canvas further down draws in its own turn.
     if (!isCanvasRoot && object.GetComponent<Canvas>()) return;
     state = CanvasGroup::Apply(object, state);
     if (state.alpha <= 0) return;
+    const Rect* outer = clip;
+    Rect masked;
+    const RectMask* mask = object.GetComponent<RectMask>();
+    if (mask && mask->enabled()) {
+        masked = RectMask::ScreenRect(node, base.canvasToScreen);
+        if (clip) masked = RectMask::Intersect(masked, *clip);
+        if (masked.width <= 0 || masked.height <= 0) return;  // nothing of it can show
+        renderer.SetClip(&masked);
+        clip = &masked;
+    } else {
+        mask = nullptr;
+    }
     const Button* button = object.GetComponent<Button>();
     for (const auto& component : object.components()) {
         auto* graphic = dynamic_cast<Graphic*>(component.get());
@@ -31,7 +45,8 @@ void DrawTree(Renderer& renderer, const GameObject& object, const UiNode& node, 
         graphic->Draw(renderer, context);
     }
     for (const auto& child : object.children())
-        DrawTree(renderer, *child, RectTransform::ChildNode(*child, node), state, base, false);
+        DrawTree(renderer, *child, RectTransform::ChildNode(*child, node), state, base, false, clip);
+    if (mask) renderer.SetClip(outer);
 }
 
 }  // namespace
@@ -44,7 +59,7 @@ void UiRenderer::Draw(Renderer& renderer) {
         UiDrawContext base;
         base.canvasToScreen = canvas->CanvasToScreen();
         base.scaleFactor = canvas->ScaleFactor();
-        DrawTree(renderer, root, RectTransform::ChildNode(root, UiNode{}), above, base, true);
+        DrawTree(renderer, root, RectTransform::ChildNode(root, UiNode{}), above, base, true, nullptr);
     }
 }
 

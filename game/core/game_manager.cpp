@@ -100,6 +100,9 @@ void GameManager::Start() {
     currentMode_maxPacks = StandartMode_maxPacks;
     currentMode_maxLevels = StandartMode_maxLevels;
     engine::PrefsStore& s = Store();
+    // The unlock bar needs to know the normal ghosts from the first level on, not only once the
+    // collection screen has listed them.
+    maxNormalGhostCount = GhostProgress::NormalGhostCount(*this);
 
     if (s.HasKey(PrefsKeys::GAME_OPENED)) {
         for (const engine::Template& g : totalGhostList)

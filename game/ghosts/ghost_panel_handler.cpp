@@ -56,7 +56,6 @@ void GhostPanelHandler::Build() {
             premium->gridElementList.push_back(ghost);
         } else {
             normal->gridElementList.push_back(ghost);
-            gm->maxNormalGhostCount += 1;
         }
     }
     normal->GhostTabChange(0);

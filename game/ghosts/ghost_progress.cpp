@@ -115,6 +115,13 @@ bool GhostProgress::UnlockGhost(GameManager& gm, int index) {
     return true;
 }
 
+int GhostProgress::NormalGhostCount(const GameManager& gm) {
+    int n = 0;
+    for (int i = 0; i < int(gm.totalGhostList.size()); ++i)
+        if (const GhostRecord* r = RecordAt(gm, i); r && r->enemyType == EnemyType::Normal) ++n;
+    return n;
+}
+
 bool GhostProgress::LockedNormalRemains(const GameManager& gm) {
     for (int i = 0; i < int(gm.totalGhostList.size()); ++i)
         if (const GhostRecord* r = RecordAt(gm, i); r && r->enemyType == EnemyType::Normal && r->IsGhostLocked())

@@ -23,6 +23,8 @@ public:
     static const GhostRecord* RecordAt(const GameManager& gm, int index);
     /// Unlocks catalogue entry index (stored) and appends it to unlockedGhosts; false when there is none.
     static bool UnlockGhost(GameManager& gm, int index);
+    /// How many normal ghosts the catalogue holds.
+    static int NormalGhostCount(const GameManager& gm);
     /// Whether some normal ghost of the catalogue is still locked.
     static bool LockedNormalRemains(const GameManager& gm);
     /// Catalogue indexes of the premium ghosts still locked, in order.

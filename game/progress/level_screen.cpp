@@ -85,6 +85,7 @@ void LevelScreen::Start() {
         currentPageIndex = 0;
         panel->addButtonsToPage(0, levelButtons[1]);
         panel->addButtonsToPage(1, levelButtons[2]);
+        panel->FollowPage(0);
     }
     if (AdManager::instance) AdManager::instance->HideBanner();
     if (GameManager::instance) GameManager::instance->ApplySavedLanguage();
@@ -122,29 +123,23 @@ void LevelScreen::OnPageSlide(int index) {
     LevelsPanel* panel = selectedPanel.Get();
     if (!panel) return;
     const int cur = currentPageIndex;
-    if (index < cur) {
+    const int last = panel->PageCount() - 1;
+    // Set 1 is always on the page shown, set 0 on the one before and set 2 on the one after (when
+    // those pages exist). A move of one page between two inner pages moves the set that fell behind
+    // to the new neighbour; anything else (the ends, several pages in one snap, a jump) refills the
+    // three pages, so that a settled page always shows its own buttons.
+    if (index == cur + 1 && index + 1 <= last) {
         currentPageIndex = index;
-        if (index == 0) {
-            ToContainer(levelButtons[0]);
-            panel->addButtonsToPage(0, levelButtons[1]);
-            panel->addButtonsToPage(1, levelButtons[2]);
-        } else if (index == 1) {
-            RotateBack();
-        } else {
-            panel->addButtonsToPage(index - 1, levelButtons[2]);
-            RotateBack();
-        }
-    } else if (index > cur) {
+        panel->addButtonsToPage(index + 1, levelButtons[0]);
+        RotateForward();
+    } else if (index == cur - 1 && index >= 1) {
         currentPageIndex = index;
-        if (index < panel->PageCount() - 2) {
-            panel->addButtonsToPage(index + 1, levelButtons[0]);
-            RotateForward();
-        } else {
-            ToContainer(levelButtons[2]);
-            panel->addButtonsToPage(index - 1, levelButtons[0]);
-            panel->addButtonsToPage(index, levelButtons[1]);
-        }
+        panel->addButtonsToPage(index - 1, levelButtons[2]);
+        RotateBack();
+    } else if (index != cur) {
+        OnJump(index);
     }
+    panel->FollowPage(index);
 }
 
 void LevelScreen::OnJump(int index) {
@@ -157,6 +152,7 @@ void LevelScreen::OnJump(int index) {
     panel->addButtonsToPage(index - 1, levelButtons[0]);
     panel->addButtonsToPage(index, levelButtons[1]);
     panel->addButtonsToPage(index + 1, levelButtons[2]);
+    panel->FollowPage(index);
 }
 
 void LevelScreen::OnButtonClickAction(const GameObject& button) {

@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/page_control.hpp"
+#include "engine/ui/rect_mask.hpp"
 #include "engine/ui/text_input.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/core/game_bootstrap.hpp"
@@ -199,6 +200,7 @@ void BuildLevelScreenScene(Scene&) {
     GameObject* view = UiFactory::Element("Pages", *mate);
     UiFactory::Stretch(*view, {0, 0}, {1, 1}, 0, 260, 0, 20);
     GameObject* pages = UiFactory::Element("Content", *view);
+    view->AddComponent<RectMask>();
     auto& control = view->AddComponent<PageControl>();
     control.content = pages;
     auto& panel = mate->AddComponent<LevelsPanel>();

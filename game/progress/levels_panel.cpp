@@ -99,10 +99,27 @@ void LevelsPanel::FadeNav(NavButtons nav, float to) {
     if (!group) return;
     engine::Ref<GameObject> ref(g);
     const float from = group->alpha;
-    engine::TweenFloat(*g, 0, 1, NAV_FADE, [ref, from, to](float t) {
-        if (!ref) return;
-        if (auto* grp = ref->GetComponent<engine::CanvasGroup>()) grp->alpha = from + (to - from) * t;
-    });
+    // A newer fade of the same button replaces the one still running.
+    engine::TweenId& running = navFade_[nav == NavButtons::NEXT ? 0 : 1];
+    if (running) engine::TweenManager::Instance().Kill(running);
+    running = engine::TweenFloat(*g, 0, 1, NAV_FADE, [ref, from, to](float t) {
+                  if (!ref) return;
+                  if (auto* grp = ref->GetComponent<engine::CanvasGroup>()) grp->alpha = from + (to - from) * t;
+              }).id();
+}
+
+void LevelsPanel::FollowPage(int pageIndex) {
+    // Pending switches belong to a page no longer shown.
+    CancelInvoke();
+    const int last = PageCount() - 1;
+    for (NavButtons nav : {NavButtons::PREV, NavButtons::NEXT}) {
+        engine::CanvasGroup* group = GroupOf(NavObject(nav));
+        if (!group) continue;
+        const bool live = nav == NavButtons::PREV ? pageIndex > 0 : pageIndex < last;
+        const float alpha = live ? 1.f : 0.f;
+        if (group->alpha != alpha) FadeNav(nav, alpha);
+        activeButton(nav, live);
+    }
 }
 
 void LevelsPanel::activeButton(NavButtons nav, bool state) {
@@ -119,27 +136,8 @@ void LevelsPanel::activeButton(NavButtons nav, bool state) {
 void LevelsPanel::addButtonsToPage(int pageIndex, const std::vector<engine::Ref<LevelButtonScript>>& buttons) {
     // A set meant for a page beyond either end stays where it is.
     if (pageIndex < 0 || pageIndex >= PageCount()) return;
+    // The arrows follow the page the screen settles on (FollowPage), not the pages filled around it.
     const int last = PageCount() - 1;
-    if (pageIndex == 0) {
-        CancelInvoke();
-        activeButton(NavButtons::PREV, false);
-    } else if (pageIndex == last) {
-        FadeNav(NavButtons::NEXT, 0);
-        CancelInvoke();
-        activeButton(NavButtons::NEXT, false);
-    } else {
-        if (engine::CanvasGroup* next = GroupOf(NavObject(NavButtons::NEXT)); next && !next->interactable) {
-            FadeNav(NavButtons::NEXT, 1);
-            CancelInvoke();
-            activeButton(NavButtons::NEXT, true);
-        }
-        if (engine::CanvasGroup* prev = GroupOf(NavObject(NavButtons::PREV)); prev && !prev->interactable) {
-            FadeNav(NavButtons::PREV, 1);
-            CancelInvoke();
-            activeButton(NavButtons::PREV, true);
-        }
-    }
-
     int first = NUMBERING_PER_PAGE * pageIndex + 1;
     GameObject* page = Pages[size_t(pageIndex)].Get();
     const bool partial = pageIndex == last && buttonsOnLastPage > 0;

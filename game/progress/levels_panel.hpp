@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/tween/tween.hpp"
+
 #include "engine/core/component.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/ref.hpp"
@@ -21,8 +23,8 @@ enum class NavButtons { NEXT = 0, PREV = 1 };
 
 class LevelsPanel : public engine::Component {
 public:
-    /// Levels on all pages together.
-    static constexpr int TOTAL_LEVELS = 1206;
+    /// Levels on all pages together: every level of the 21 packs of 60.
+    static constexpr int TOTAL_LEVELS = 21 * 60;
     /// Overall numbers run 12 a page whatever the counts below say.
     static constexpr int NUMBERING_PER_PAGE = 12;
 
@@ -46,6 +48,9 @@ public:
     void addButtonsToPage(int pageIndex, const std::vector<engine::Ref<LevelButtonScript>>& buttons);
     /// Sets the page control button's interactable flag, at once when true, after 0.3 s when false.
     void activeButton(NavButtons nav, bool state);
+    /// Brings the previous and next buttons in line with the page shown: each is live exactly when
+    /// there is a page on its side, faded in when live and out when not.
+    void FollowPage(int pageIndex);
     /// Makes the pages once (the screen calls it before placing buttons, whatever ran first).
     void BuildPages();
     int PageCount() const { return int(Pages.size()); }
@@ -56,6 +61,7 @@ private:
     engine::GameObject* NavObject(NavButtons nav) const;
     void FadeNav(NavButtons nav, float to);
     bool built_ = false;
+    engine::TweenId navFade_[2] = {0, 0};
 };
 
 }  // namespace game

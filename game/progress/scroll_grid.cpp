@@ -3,22 +3,90 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/time.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/graphic.hpp"
 #include "engine/ui/pointer_receiver.hpp"
+#include "engine/ui/rect_mask.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/ui_image.hpp"
 
 namespace game {
 using engine::GameObject;
 using engine::RectTransform;
 
+namespace {
+// The release speed is measured over the last part of the drag only, so that a finger that stopped
+// before lifting does not fling.
+constexpr double VELOCITY_WINDOW = 0.06;
+// Below this speed (canvas units a second) a fling has come to rest.
+constexpr float REST_SPEED = 20;
+}  // namespace
+
 void ScrollGrid::Awake() {
+    // The viewport clips the list and catches the finger between the cells.
+    if (!gameObject().GetComponent<engine::RectMask>()) gameObject().AddComponent<engine::RectMask>();
+    if (!gameObject().GetComponent<engine::Graphic>())
+        gameObject().AddComponent<engine::UiImage>().color = engine::Color{1, 1, 1, 0};
     auto* receiver = gameObject().GetComponent<engine::PointerReceiver>();
     if (!receiver) receiver = &gameObject().AddComponent<engine::PointerReceiver>();
-    receiver->onDrag.Subscribe([this](engine::Vector2, engine::Vector2 delta) {
-        const engine::Canvas* canvas = RectTransform::Of(gameObject()).canvas();
-        const float scale = canvas ? canvas->ScaleFactor() : 1;
-        ScrollTo(offset_ + delta.y / scale);  // screen y grows downwards, as the offset does
+    const engine::Ref<ScrollGrid> self = this;
+    receiver->onPointerDown.Subscribe([self](engine::Vector2) {
+        if (self) self->velocity_ = 0;  // a touch catches a fling
     });
+    receiver->onBeginDrag.Subscribe([self](engine::Vector2 at) {
+        if (self) self->BeginDrag(at);
+    });
+    receiver->onDrag.Subscribe([self](engine::Vector2 at, engine::Vector2 delta) {
+        if (self) self->Drag(at, delta);
+    });
+    receiver->onEndDrag.Subscribe([self](engine::Vector2 at) {
+        if (self) self->EndDrag(at);
+    });
+}
+
+float ScrollGrid::Scale() const {
+    const engine::Canvas* canvas = RectTransform::Of(gameObject()).canvas();
+    const float scale = canvas ? canvas->ScaleFactor() : 1;
+    return scale > 0 ? scale : 1;
+}
+
+void ScrollGrid::BeginDrag(engine::Vector2 screen) {
+    dragging_ = true;
+    velocity_ = 0;
+    samples_.clear();
+    samples_.push_back({engine::Time::unscaledTime(), screen.y});
+}
+
+void ScrollGrid::Drag(engine::Vector2 screen, engine::Vector2 delta) {
+    if (!dragging_) BeginDrag(screen);
+    // The list follows the finger: a finger moving down (screen y grows downwards) pulls the list
+    // down, back towards its top.
+    ScrollTo(offset_ - delta.y / Scale());
+    const double now = engine::Time::unscaledTime();
+    samples_.push_back({now, screen.y});
+    size_t drop = 0;
+    while (drop + 1 < samples_.size() && samples_[drop + 1].time <= now - VELOCITY_WINDOW) ++drop;
+    samples_.erase(samples_.begin(), samples_.begin() + long(drop));
+}
+
+void ScrollGrid::EndDrag(engine::Vector2 screen) {
+    if (!dragging_) return;
+    dragging_ = false;
+    const double now = engine::Time::unscaledTime();
+    velocity_ = 0;
+    if (!samples_.empty()) {
+        const Sample& from = samples_.front();
+        const double span = now - from.time;
+        if (span > 1e-4) velocity_ = -float((screen.y - from.y) / span) / Scale();
+    }
+    samples_.clear();
+    if (std::fabs(velocity_) < REST_SPEED) velocity_ = 0;
+}
+
+float ScrollGrid::MaxOffset() const {
+    const float view = RectTransform::Of(gameObject()).Size().y;
+    return std::max(0.f, ContentHeight() - view);
 }
 
 float ScrollGrid::ContentHeight() const {
@@ -52,8 +120,7 @@ void ScrollGrid::Layout() {
 }
 
 void ScrollGrid::ScrollTo(float offset) {
-    const float view = RectTransform::Of(gameObject()).Size().y;
-    offset_ = std::clamp(offset, 0.f, std::max(0.f, ContentHeight() - view));
+    offset_ = std::clamp(offset, 0.f, MaxOffset());
     if (content) RectTransform::Of(*content).anchoredPosition = {0, offset_};
     dirty_ = true;
 }
@@ -68,6 +135,13 @@ void ScrollGrid::Update() {
     if (view != lastViewHeight_) {
         lastViewHeight_ = view;
         ScrollTo(offset_);
+    }
+    if (velocity_ != 0 && !dragging_) {
+        const float dt = engine::Time::unscaledDeltaTime();
+        ScrollTo(offset_ + velocity_ * dt);
+        velocity_ *= std::pow(decelerationRate, dt);
+        // The ends stop a fling dead.
+        if (offset_ <= 0 || offset_ >= MaxOffset() || std::fabs(velocity_) < REST_SPEED) velocity_ = 0;
     }
     if (dirty_) Cull();
 }

@@ -14,11 +14,7 @@
 namespace game {
 using engine::GameObject;
 
-int SelectLevel::LevelCount(int pack) {
-    if (pack == 18 || pack == 20 || pack == 21) return 45;
-    if (pack == 19) return 50;
-    return GameManager::StandartMode_maxLevels;
-}
+int SelectLevel::LevelCount(int) { return GameManager::StandartMode_maxLevels; }
 
 void SelectLevel::Awake() {
     if (GameManager* gm = GameManager::instance)
@@ -49,15 +45,13 @@ int SelectLevel::FillGrid(int pack, int levelNum) {
         b->SetName("Level" + std::to_string(running));
 
         const std::string openKey = PrefsKeys::Level(mode, pack, t);
-        bool open = false;
-        if (s.HasKey(openKey)) {
-            open = s.GetInt(openKey) == 1;
-        } else {
-            open = pack == 1 && t == 1;
-            s.SetInt(openKey, open ? 1 : 0);
-            s.SetInt(PrefsKeys::LevelStars(mode, pack, t), 0);
-        }
+        const std::string starsKey = PrefsKeys::LevelStars(mode, pack, t);
+        // The list only fills in records that are missing; what play stored is never written over.
+        if (!s.HasKey(openKey)) s.SetInt(openKey, pack == 1 && t == 1 ? 1 : 0);
+        if (!s.HasKey(starsKey)) s.SetInt(starsKey, 0);
+        const bool open = s.GetInt(openKey) == 1;
         if (!open) continue;  // a closed level keeps the template's look, lock and all, and ignores clicks
+        if (script) script->SetStars(s.GetInt(starsKey));
         if (GameObject* lock = b->FindChild("LockImage")) lock->SetActive(false);
         if (auto* image = b->GetComponent<engine::UiImage>(); image && script) image->sprite = script->levelUnlocked;
         if (GameObject* glow = b->FindChild("LevelUnlocked")) glow->SetActive(true);

@@ -19,7 +19,7 @@ public:
     engine::Ref<engine::TextLabel> CoinText;
     engine::Ref<engine::TextLabel> KeyCountText;
 
-    /// Levels the list shows for a pack: 45 in packs 18, 20 and 21, 50 in pack 19, else the standard 60.
+    /// Levels the list shows for a pack: the standard 60 in every pack.
     static int LevelCount(int pack);
     /// Adds the buttons of one pack, labelled from levelNum on; returns the next running number.
     int FillGrid(int pack, int levelNum);

@@ -40,18 +40,15 @@ void SelectLevelPack::FillGrid() {
         SetActiveChild(*b, "Unlocked", false);
         SetActiveChild(*b, "Locked", true);
 
+        // The list only fills in records that are missing: level completion may have stored a pack's
+        // stars or its completion before the pack was ever listed, and those must stay.
         const std::string openKey = PrefsKeys::Pack(mode, t);
-        int open = 0, completed = 0, stars = 0;
-        if (s.HasKey(openKey)) {
-            open = s.GetInt(openKey);
-            completed = s.GetInt(PrefsKeys::PackCompleted(mode, t));
-            stars = s.GetInt(PrefsKeys::PackStars(mode, t));
-        } else {
-            open = t == 1 ? 1 : 0;
-            s.SetInt(openKey, open);
-            s.SetInt(PrefsKeys::PackCompleted(mode, t), 0);
-            s.SetInt(PrefsKeys::PackStars(mode, t), 0);
-        }
+        const std::string completedKey = PrefsKeys::PackCompleted(mode, t);
+        const std::string starsKey = PrefsKeys::PackStars(mode, t);
+        if (!s.HasKey(openKey)) s.SetInt(openKey, t == 1 ? 1 : 0);
+        if (!s.HasKey(completedKey)) s.SetInt(completedKey, 0);
+        if (!s.HasKey(starsKey)) s.SetInt(starsKey, 0);
+        const int open = s.GetInt(openKey), completed = s.GetInt(completedKey), stars = s.GetInt(starsKey);
         if (open == 1) {
             SetActiveChild(*b, "Unlocked", true);
             if (engine::TextLabel* l = LabelOf(*b, "StarsCollectedText"))

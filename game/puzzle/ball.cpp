@@ -14,6 +14,7 @@
 #include "game/core/game_manager.hpp"
 #include "game/ghosts/ghost_missed_panel_script.hpp"
 #include "game/progress/prefs_keys.hpp"
+#include "game/puzzle/level_completion.hpp"
 #include "game/rewards/pop_up_script.hpp"
 #include "game/shell/sound_manager.hpp"
 
@@ -78,6 +79,8 @@ void Ball::Update() {
         SceneManager::HasScene(SCENE_999)) {
         // Marked only when the scene really plays, so a build without it still shows it once later.
         store.SetInt(KEY_999_PLAYED, 1);
+        // The level's dialog will not show: its coins and ghost record are stored before leaving.
+        LevelCompletion::StoreRunRewards(*gm);
         SceneManager::LoadScene(SCENE_999);
     }
     gm->ShowLevelCompletedDialog(gm->stars);

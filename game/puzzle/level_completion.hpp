@@ -13,6 +13,10 @@ public:
     static void ShowLevelCompletedDialog(GameManager& gm, int starCount);
     /// Refreshes the dialog's coin label.
     static void UpdateLevelCompleteCoins(GameManager& gm);
+    /// What the completed dialog would store for the run, for a level left before its dialog shows
+    /// (the 999-ghosts celebration): the coins for ghosts beyond the level's best and its ghost record.
+    /// Paying twice is harmless: the second call finds the record raised and pays nothing.
+    static void StoreRunRewards(GameManager& gm);
     /// The records of a skipped level: 3 stars, the pack total and the ghost total raised.
     static void LevelSkipped(GameManager& gm);
 };

@@ -1,6 +1,8 @@
 #include "game/puzzle/level_flow.hpp"
 #include "game/ghosts/unlock_premium_ghost_script.hpp"
 
+#include <algorithm>
+
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
@@ -11,6 +13,8 @@
 #include "game/core/game_manager.hpp"
 #include "game/ghosts/ghost_catalogue.hpp"
 #include "game/ghosts/ghost_progress.hpp"
+#include "game/progress/ending_scene.hpp"
+#include "game/progress/level_select_scenes.hpp"
 #include "game/progress/prefs_keys.hpp"
 #include "game/progress/save_manager.hpp"
 #include "game/rewards/pop_up_script.hpp"
@@ -36,10 +40,16 @@ void LetSchedulerDecide(GameManager& gm) {
 }
 }  // namespace
 
-int LevelFlow::PackSize(int pack) {
-    if (pack == 18 || pack == 19 || pack == 21) return 45;
-    if (pack == 20) return 50;
-    return 60;
+int LevelFlow::PackSize(int) { return GameManager::StandartMode_maxLevels; }
+
+int LevelFlow::TotalLevels() { return GameManager::StandartMode_maxLevels * GameManager::StandartMode_maxPacks; }
+
+bool LevelFlow::IsLastLevel(int level, int pack) {
+    return level >= GameManager::StandartMode_maxLevels && pack >= GameManager::StandartMode_maxPacks;
+}
+
+bool LevelFlow::AllLevelsDone() {
+    return Store().GetInt(PrefsKeys::PackCompleted("LP", GameManager::StandartMode_maxPacks)) == 1;
 }
 
 int LevelFlow::GetCurrentLevelNumber() {
@@ -47,10 +57,15 @@ int LevelFlow::GetCurrentLevelNumber() {
 }
 
 void LevelFlow::DirectToGamePlay(GameManager& gm) {
-    const int m = gm.MaxLevel();
+    // Once the last level is won there is nothing further to continue at: the player picks a level.
+    if (AllLevelsDone() && gm.MaxLevel() >= TotalLevels()) {
+        engine::SceneManager::LoadScene(PACK_LIST_SCENE);
+        return;
+    }
     const int a = PackSize(GameManager::currentPack);
-    // A store without MaxLevel (0) would compute level 0: continue at the first level instead.
-    const int furthest = m < 1 ? 1 : m;
+    // A store without MaxLevel (0) would compute level 0: continue at the first level instead; a
+    // number past the last level continues at the last one.
+    const int furthest = std::clamp(gm.MaxLevel(), 1, TotalLevels());
     const int level = (furthest - 1) % a + 1;
     const int pack = (furthest - 1) / a + 1;
     if (SaveManager* save = SaveManager::instance) save->LoadLevel(level, pack, furthest);
@@ -98,6 +113,11 @@ void LevelFlow::PlayNextLevelW(GameManager& gm) {
 }
 
 void LevelFlow::PlayNextLevel(GameManager& gm) {
+    // After the very last level there is no next one: the game's ending plays, then the home scene.
+    if (IsLastLevel(GameManager::currentLevel, GameManager::currentPack)) {
+        engine::SceneManager::LoadScene(ENDING_SCENE);
+        return;
+    }
     if (GetCurrentLevelNumber() == gm.MaxLevel()) gm.SetMaxLevel(gm.MaxLevel() + 1);
     gm.SetLevelSnap(gm.LevelSnap() + 1);
     if (GameManager::currentLevel + 1 > GameManager::currentMode_maxLevels) {

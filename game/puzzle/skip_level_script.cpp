@@ -82,7 +82,10 @@ void SkipLevelScript::SkipLevel(bool) {
         if (const GhostRecord* r = GhostCatalogue::RecordOf(ghost)) r->SetGhostKillCount(r->GhostKillCount() + 1);
     const int size = LevelFlow::PackSize(pack);
     if (save) {
-        if (level >= size) save->SetLock(1, pack + 1, 0);
+        // The last level of the last pack has no next level to open.
+        if (level >= size) {
+            if (pack < GameManager::StandartMode_maxPacks) save->SetLock(1, pack + 1, 0);
+        }
         else save->SetLock(level + 1, pack, 0);
     }
     // Stop listening before the level goes: a second event must not skip the next level too.

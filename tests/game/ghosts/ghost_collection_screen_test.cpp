@@ -135,10 +135,10 @@ TEST_F(GhostCollectionScreenTest, TabsSwapWhichGroupIsLiveAndEveryBuildCountsThe
     EXPECT_FALSE(screen.premiumPageGroup->blocksRaycasts);
     EXPECT_TRUE(screen.premiumGhostPanel->activeSelf()) << "stays shown once opened";
 
-    // A second build (the scene again) adds the normal ghosts once more.
+    // The count is the catalogue's: a second build of the screen leaves it alone.
     h->LoadScene("GhostsScene");
     h->RunFrames(2);
-    EXPECT_EQ(h->gm().maxNormalGhostCount, 48);
+    EXPECT_EQ(h->gm().maxNormalGhostCount, 24);
     // Back leads home from the ghosts scene.
     ASSERT_TRUE(h->Click("BackButton"));
     h->RunFrames(2);
