@@ -14,6 +14,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/progress/ending_scene.hpp"
 #include "game/puzzle/level_completed_dialog.hpp"
 #include "game/puzzle/level_pack.hpp"
 #include "game/rewards/pop_up_script.hpp"
@@ -45,6 +46,8 @@ struct Player {
     double phaseStart = 0;
     int framesSinceClick = 0;
     bool counted = false;
+    bool finishing = false;  // the last level is won: next is pressed, as a player would, then the run ends
+    bool endingSeen = false;  // the game's ending has played: every level is done
     std::deque<std::function<void()>> steps;  // one entry a frame
 
     void Fail(const std::string& why) {
@@ -58,6 +61,32 @@ struct Player {
         framesSinceClick = CLICK_INTERVAL_FRAMES;
     }
     double InPhase() const { return engine::Time::time() - phaseStart; }
+    void Finish(const char* note = "") {
+        GameManager* gm = GameManager::instance;
+        const int coins = gm ? gm->PlayerCoins() - coinsStart : 0;
+        std::printf("autoplay: %d levels, %d stars, %d coins%s\n", done, stars, coins, note);
+        std::fflush(stdout);
+        app->Quit(0);
+    }
+    // The game's ending stands between the last level and the home scene: press its home button once
+    // it shows, and end the run on the home scene it leads to.
+    bool PressOnThroughEnding(const std::string& active) {
+        if (active == ENDING_SCENE) {
+            endingSeen = true;
+            if (++framesSinceClick >= CLICK_INTERVAL_FRAMES)
+                if (GameObject* home = GameObject::Find("HomeButton"))
+                    if (auto* b = home->GetComponent<engine::Button>(); b && b->IsInteractable()) {
+                        framesSinceClick = 0;
+                        QueueTap(ScreenOf(*home));
+                    }
+            return true;
+        }
+        if (endingSeen && active == "HomeScene") {
+            Finish(" (every level done)");
+            return true;
+        }
+        return false;
+    }
 
     static Vector2 ScreenOf(const GameObject& g) {
         if (const auto* rt = g.GetComponent<engine::RectTransform>()) return rt->LocalToScreen().Apply(rt->Rect().Center());
@@ -147,6 +176,8 @@ struct Player {
         const std::string active = engine::SceneManager::GetActiveScene().name();
         switch (phase) {
         case Phase::WaitLevel: {
+            if (PressOnThroughEnding(active)) return;
+            if (finishing) return Finish();
             if (gm && active.rfind("LP", 0) == 0 && active != scene && gm->boolTouchActive) {
                 scene = active;
                 if (coinsStart < 0) coinsStart = gm->PlayerCoins();
@@ -174,13 +205,9 @@ struct Player {
             }
             if (counted && LevelResultShown()) {
                 ++done;
-                if (done >= target) {
-                    const int coins = gm ? gm->PlayerCoins() - coinsStart : 0;
-                    std::printf("autoplay: %d levels, %d stars, %d coins\n", done, stars, coins);
-                    std::fflush(stdout);
-                    app->Quit(0);
-                    return;
-                }
+                // After the last level of the run, next is still pressed, so that the progress moves on
+                // to the following level as it does for a player; the run ends when the level is left.
+                finishing = done >= target;
                 Enter(Phase::Advance);
             } else if (InPhase() > Autoplay::LEVEL_TIMEOUT_SECONDS) {
                 Fail("level " + scene + " did not complete within " +

@@ -1,8 +1,11 @@
 #pragma once
 // Autoplay: a player for the --autoplay flag. From the furthest level reached it plays levels through the
 // real pointer input, one drag for each slide and one tap for each turn of the level's stored solution,
-// presses next on the completed dialog and on whatever pop-up stands in the way, and at the end prints
+// presses next on the completed dialog and on whatever pop-up stands in the way (after the run's last
+// level too, so that the progress moves on as it does for a player), and once the next level opens prints
 // "autoplay: N levels, S stars, C coins" (stars caught and coins earned in the run) and quits with 0.
+// When the game's last level is among them, the run goes through the ending to the home scene and ends
+// there, with " (every level done)" after the figures.
 // A level that does not complete in time ends the run with a message and exit code 1.
 #include <memory>
 

@@ -22,6 +22,10 @@ struct Case {
     Screen screen;
     int level;  // pack 1: level 3 is a 4x4 board, level 7 a 5x5 one
 };
+// The case's name in ctest: screen size and level.
+[[maybe_unused]] void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.screen.width << "x" << c.screen.height << "-level-" << c.level;
+}
 
 Rect Union(const Rect& a, const Rect& b) {
     if (a.width <= 0) return b;

@@ -14,6 +14,7 @@
 #include "game/ghosts/ghost_missed_panel_script.hpp"
 #include "game/shell/generic_dialog.hpp"
 #include "tests/game/shell/dialog_fixture.hpp"
+#include "tests/support/test_names.hpp"
 
 using namespace engine;
 
