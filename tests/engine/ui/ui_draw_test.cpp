@@ -1,6 +1,7 @@
 // Drawing canvases: order, group alpha, the flip from y-up canvas units to y-down pixels, turns, fills
 // and button tints, as seen by a renderer that records its calls.
 #include "engine/sprite/sprite.hpp"
+#include "engine/ui/rect_mask.hpp"
 #include "tests/engine/ui/ui_test_support.hpp"
 
 using namespace engine;
@@ -159,4 +160,47 @@ TEST_F(UiDraw, ButtonTintsItsImageByState) {
     Redraw();
     const Color d = button.disabledColor;
     EXPECT_EQ(OnlyCall().color, Color(d.r, 0.5f * d.g, d.b, d.a)) << "disabled by the group";
+}
+
+TEST_F(UiDraw, AMaskClipsItsSubtreeToItsRectAndNestedMasksToBoth) {
+    GameObject* canvas = &MakeCanvas("Canvas").gameObject();
+    // A 400x300 viewport at the lower-left corner: screen x 0..400, y 1620..1920.
+    UiImage& view = MakeImage("View", canvas, {0, 0}, {0, 0}, {400, 300}, Color::Hex(0x000001));
+    view.gameObject().AddComponent<RectMask>();
+    MakeImage("Inside", &view.gameObject(), {0, 0}, {500, 0}, {100, 100}, Color::Hex(0x000002));
+    UiImage& inner = MakeImage("Inner", &view.gameObject(), {0, 0}, {300, 200}, {300, 300}, Color::Hex(0x000003));
+    inner.gameObject().AddComponent<RectMask>();
+    MakeImage("Deep", &inner.gameObject(), {0, 0}, {0, 0}, {50, 50}, Color::Hex(0x000004));
+    MakeImage("After", canvas, {0, 0}, {600, 0}, {10, 10}, Color::Hex(0x000005));
+    Redraw();
+    ASSERT_EQ(renderer.calls.size(), 5u);
+    const Rect viewport{0, 1620, 400, 300};
+    for (int i : {0, 1}) {
+        ASSERT_TRUE(renderer.calls[size_t(i)].clip) << i;
+        ExpectRect(*renderer.calls[size_t(i)].clip, viewport, "the viewport and what lies in it");
+    }
+    for (int i : {2, 3}) {
+        ASSERT_TRUE(renderer.calls[size_t(i)].clip) << i;
+        ExpectRect(*renderer.calls[size_t(i)].clip, {300, 1620, 100, 100}, "an inner mask is cut by the outer one");
+    }
+    EXPECT_FALSE(renderer.calls[4].clip) << "the clip is lifted after the masked subtree";
+
+    view.gameObject().GetComponent<RectMask>()->SetEnabled(false);
+    Redraw();
+    EXPECT_FALSE(renderer.calls[1].clip) << "a disabled mask clips nothing";
+}
+
+TEST_F(UiDraw, NoPressOutsideAMaskReachesWhatItHolds) {
+    GameObject* canvas = &MakeCanvas("Canvas").gameObject();
+    GameObject* view = MakeBox("View", canvas, {0, 0}, {0, 0}, {400, 300});
+    view->AddComponent<RectMask>();
+    int inside = 0, below = 0;
+    // A button behind the view, and one in the view reaching far above it (as a scrolled list does).
+    MakeButton("Below", canvas, {0, 0}, {0, 400}, {400, 200}, &below).gameObject().SetAsFirstSibling();
+    MakeButton("Scrolled", view, {0, 0}, {0, 0}, {400, 800}, &inside);
+    Tap({200, 1920 - 500});  // above the view, over the button behind it
+    EXPECT_EQ(inside, 0);
+    EXPECT_EQ(below, 1);
+    Tap({200, 1920 - 100});  // inside the view
+    EXPECT_EQ(inside, 1);
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -83,6 +84,7 @@ struct DrawCall {
     float angleClockwise = 0;
     bool flipX = false;
     engine::Color color;
+    std::optional<engine::Rect> clip;  // the clip in force when the call was made
 };
 
 class RecordingRenderer : public engine::Renderer {
@@ -106,12 +108,16 @@ class RecordingRenderer : public engine::Renderer {
     void Clear(engine::Color) override {}
     void DrawTexture(engine::TextureId id, const engine::DrawParams& p) override {
         calls.push_back({false, id, p.dst, p.src != nullptr, p.src ? *p.src : engine::Rect{},
-                         p.angleClockwise, p.flipX, p.tint});
+                         p.angleClockwise, p.flipX, p.tint, clip});
     }
     void FillRect(engine::Rect dst, engine::Color color, float angleClockwise) override {
-        calls.push_back({true, 0, dst, false, {}, angleClockwise, false, color});
+        calls.push_back({true, 0, dst, false, {}, angleClockwise, false, color, clip});
     }
-    void SetClip(const engine::Rect*) override {}
+    void SetClip(const engine::Rect* screen) override {
+        if (screen) clip = *screen;
+        else clip.reset();
+    }
+    std::optional<engine::Rect> clip;
     void Present() override {}
     engine::Image ReadPixels() override { return {}; }
 

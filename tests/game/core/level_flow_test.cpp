@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.hpp"
@@ -10,11 +12,12 @@
 using testsupport::GameHarness;
 using game::GameManager;
 
-TEST(LevelFlowTest, CurrentLevelNumberCountsPackSizes) {
+TEST(LevelFlowTest, CurrentLevelNumberCountsSixtyLevelsInEveryPack) {
     GameHarness h;
     const struct {
         int pack, level, number;
-    } cases[] = {{1, 1, 1}, {3, 10, 130}, {18, 45, 810}, {19, 10, 820}, {20, 1, 951}, {21, 45, 945}};
+    } cases[] = {{1, 1, 1},       {3, 10, 130},     {17, 60, 1020},   {18, 1, 1021},
+                 {18, 45, 1065},  {19, 10, 1090},   {20, 1, 1141},    {21, 60, 1260}};
     for (const auto& c : cases) {
         GameManager::currentPack = c.pack;
         GameManager::currentLevel = c.level;
@@ -27,7 +30,11 @@ TEST(LevelFlowTest, DirectToGamePlayContinuesAtTheFurthestLevel) {
         int maxLevel;
         const char* scene;
         int level, pack;
-    } cases[] = {{60, "LP1_level-60", 60, 1}, {121, "LP3_level-1", 1, 3}, {1, "LP1_level-1", 1, 1}};
+    } cases[] = {{60, "LP1_level-60", 60, 1},
+                 {121, "LP3_level-1", 1, 3},
+                 {1, "LP1_level-1", 1, 1},
+                 {1062, "LP18_level-42", 42, 18},
+                 {1261, "LP21_level-60", 60, 21}};  // past the last level: the last one
     for (const auto& c : cases) {
         GameHarness h;
         h.store().SetInt("MaxLevel", c.maxLevel);
@@ -35,7 +42,7 @@ TEST(LevelFlowTest, DirectToGamePlayContinuesAtTheFurthestLevel) {
         GameManager::currentPack = 1;
         h.gm().DirectToGamePlay();
         EXPECT_EQ(engine::SceneManager::PendingScene(), c.scene) << c.maxLevel;
-        EXPECT_EQ(h.Int("LevelSnap"), c.maxLevel);
+        EXPECT_EQ(h.Int("LevelSnap"), std::min(c.maxLevel, 1260));
         EXPECT_EQ(GameManager::currentLevel, c.level);
         EXPECT_EQ(GameManager::currentPack, c.pack);
     }
@@ -54,7 +61,10 @@ TEST(LevelFlowTest, NextLevelAdvancesWithinAndAcrossPacks) {
         int pack, level, maxLevel;
         const char* next;
         int maxAfter;
-    } cases[] = {{2, 60, 120, "LP3_level-1", 121}, {18, 45, 810, "LP18_level-46", 811}, {1, 3, 9, "LP1_level-4", 9}};
+    } cases[] = {{2, 60, 120, "LP3_level-1", 121},
+                 {17, 60, 1020, "LP18_level-1", 1021},
+                 {18, 45, 1065, "LP18_level-46", 1066},
+                 {1, 3, 9, "LP1_level-4", 9}};
     for (const auto& c : cases) {
         GameHarness h;
         h.store().SetInt("MaxLevel", c.maxLevel);
@@ -66,6 +76,20 @@ TEST(LevelFlowTest, NextLevelAdvancesWithinAndAcrossPacks) {
         EXPECT_EQ(h.Int("MaxLevel"), c.maxAfter);
         EXPECT_EQ(h.Int("LevelSnap"), 41);
     }
+}
+
+TEST(LevelFlowTest, NextAfterTheLastLevelPlaysTheEndingAndNoLevelBeyond) {
+    GameHarness h;
+    h.store().SetInt("MaxLevel", 1260);
+    h.store().SetInt("LevelSnap", 1260);
+    GameManager::currentPack = 21;
+    GameManager::currentLevel = 60;
+    h.gm().PlayNextLevel();
+    EXPECT_EQ(engine::SceneManager::PendingScene(), "EndingScene");
+    EXPECT_EQ(h.Int("MaxLevel"), 1260);
+    EXPECT_EQ(h.Int("LevelSnap"), 1260);
+    EXPECT_EQ(GameManager::currentPack, 21);
+    EXPECT_EQ(GameManager::currentLevel, 60);
 }
 
 TEST(LevelFlowTest, RestartCountsPerLevelNumberAndReloadsTheLevel) {

@@ -89,7 +89,7 @@ TEST(LevelListsScreenTest, TheLevelListOnAFreshInstall) {
     h.RunFrames(1);
     GameObject* panel = h.FindAny("Buttons-Panel");
     ASSERT_NE(panel, nullptr);
-    ASSERT_EQ(panel->ChildCount(), 1205);
+    ASSERT_EQ(panel->ChildCount(), 1260);
     for (int i = 0; i < panel->ChildCount(); ++i) {
         auto* script = panel->GetChild(i)->GetComponent<game::LevelButtonScript>();
         ASSERT_EQ(script->levelText->text(), "Level " + std::to_string(i + 1));
@@ -97,11 +97,11 @@ TEST(LevelListsScreenTest, TheLevelListOnAFreshInstall) {
         ASSERT_EQ(ChildShown(*panel->GetChild(i), "LevelUnlocked"), i == 0) << "button " << i + 1;
     }
     EXPECT_EQ(h.Int(PrefsKeys::LEVEL_NUM), 1);
-    EXPECT_EQ(h.FindAny("SelectLevel")->GetComponent<game::SelectLevel>()->levelNumber, 1206);
+    EXPECT_EQ(h.FindAny("SelectLevel")->GetComponent<game::SelectLevel>()->levelNumber, 1261);
     EXPECT_EQ(h.Int(PrefsKeys::Level("LP", 1, 1)), 1);
     EXPECT_EQ(h.Int(PrefsKeys::Level("LP", 1, 2)), 0);
-    EXPECT_TRUE(h.store().HasKey(PrefsKeys::LevelStars("LP", 21, 45)));
-    EXPECT_FALSE(h.store().HasKey(PrefsKeys::Level("LP", 21, 46)));
+    EXPECT_TRUE(h.store().HasKey(PrefsKeys::LevelStars("LP", 21, 60)));
+    EXPECT_FALSE(h.store().HasKey(PrefsKeys::Level("LP", 21, 61)));
     EXPECT_EQ(ChildText(*h.FindAny("CoinText")->parent(), "CoinText"), "500");
     EXPECT_EQ(ChildText(*h.FindAny("KeyCountText")->parent(), "KeyCountText"), "5");
 }
@@ -109,7 +109,7 @@ TEST(LevelListsScreenTest, TheLevelListOnAFreshInstall) {
 TEST(LevelListsScreenTest, PackSizesAndTheRunningNumber) {
     const struct {
         int pack, count, first;
-    } cases[] = {{1, 60, 1}, {17, 60, 961}, {18, 45, 1021}, {19, 50, 1066}, {20, 45, 1116}, {21, 45, 1161}};
+    } cases[] = {{1, 60, 1}, {17, 60, 961}, {18, 60, 1021}, {19, 60, 1081}, {20, 60, 1141}, {21, 60, 1201}};
     int first = 1;
     for (int pack = 1; pack <= 21; ++pack) {
         for (const auto& c : cases)
@@ -119,7 +119,7 @@ TEST(LevelListsScreenTest, PackSizesAndTheRunningNumber) {
             }
         first += game::SelectLevel::LevelCount(pack);
     }
-    EXPECT_EQ(first - 1, 1205);
+    EXPECT_EQ(first - 1, 1260);
 }
 
 TEST(LevelListsScreenTest, AnOpenLevelStartsAndAClosedOneDoesNothing) {
