@@ -75,10 +75,18 @@ void ScrollGrid::EndDrag(engine::Vector2 screen) {
     dragging_ = false;
     const double now = engine::Time::unscaledTime();
     velocity_ = 0;
-    if (!samples_.empty()) {
-        const Sample& from = samples_.front();
-        const double span = now - from.time;
-        if (span > 1e-4) velocity_ = -float((screen.y - from.y) / span) / Scale();
+    // Only the finger's movement over the last moments counts: one that held still before lifting
+    // has no speed left to give.
+    const Sample* from = nullptr;
+    for (const Sample& sample : samples_)
+        if (sample.time >= now - VELOCITY_WINDOW) {
+            from = &sample;
+            break;
+        }
+    if (from && samples_.size() > 1 && from != &samples_.front()) --from;  // where the finger was as the window opened
+    if (from) {
+        const double span = now - from->time;
+        if (span > 1e-4) velocity_ = -float((screen.y - from->y) / span) / Scale();
     }
     samples_.clear();
     if (std::fabs(velocity_) < REST_SPEED) velocity_ = 0;

@@ -6,6 +6,9 @@
 #include "engine/ui/text_label.hpp"
 #include "game/core/game_manager.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/event_system.hpp"
+#include "engine/ui/graphic.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "game/progress/level_btn.hpp"
 #include "game/progress/level_button_script.hpp"
 #include "game/progress/prefs_keys.hpp"
@@ -27,6 +30,24 @@ bool ChildShown(GameObject& g, const char* name) {
 std::string ChildText(GameObject& g, const char* name) {
     GameObject* c = g.FindChild(name);
     return c ? c->GetComponent<engine::TextLabel>()->text() : "(none)";
+}
+
+engine::Vector2 ScreenCenter(GameObject& g) {
+    engine::RectTransform& rt = engine::RectTransform::Of(g);
+    return rt.LocalToScreen().Apply(rt.Rect().Center());
+}
+
+game::ScrollGrid& Grid(GameHarness& h) { return *h.FindAny("Scroll")->GetComponent<game::ScrollGrid>(); }
+
+// A finger on the list: pressed at its middle, moved by dy screen pixels (negative: upwards) over
+// `frames` frames, then lifted. A finger that holds still before lifting does not fling.
+void DragList(GameHarness& h, float dy, int frames = 12, bool holdBeforeLift = true) {
+    const engine::Vector2 from = ScreenCenter(*h.FindAny("Scroll"));
+    h.Press(from);
+    for (int i = 1; i <= frames; ++i) h.MoveTo({from.x, from.y + dy * float(i) / float(frames)});
+    if (holdBeforeLift) h.RunFrames(10);
+    h.Release();
+    h.RunFrames(1);
 }
 
 GameObject& PackButton(GameHarness& h, int pack) {
@@ -136,10 +157,11 @@ TEST(LevelListsScreenTest, AnOpenLevelStartsAndAClosedOneDoesNothing) {
     h.RunFrames(2);
     EXPECT_EQ(h.ActiveScene(), "SelectLevel");
     EXPECT_EQ(h.Int(PrefsKeys::Level("LP", 1, 3)), 7);
-    // Level 65 is further down the list: scroll to it first, as a player would.
+    // Level 65 is further down the list: the finger pushes the list up until it is in view.
     EXPECT_EQ(h.Find("Level65"), nullptr) << "rows far out of view are switched off";
-    h.FindAny("Scroll")->GetComponent<game::ScrollGrid>()->ScrollToCell(64);
-    h.RunFrames(1);
+    for (int i = 0; i < 20 && !h.Find("Level65"); ++i) DragList(h, -500);
+    ASSERT_NE(h.Find("Level65"), nullptr);
+    for (int i = 0; i < 10 && ScreenCenter(*h.Find("Level65")).y > 1500; ++i) DragList(h, -200);
     ASSERT_TRUE(h.Click("Level65"));
     h.RunFrames(2);
     EXPECT_EQ(h.ActiveScene(), "LP2_level-5");
@@ -186,4 +208,83 @@ TEST(LevelListsScreenTest, SetStarsAndTheSecondButtonStyle) {
     EXPECT_FALSE(row->activeSelf());
     EXPECT_FALSE(tick->activeSelf());
     EXPECT_EQ(label.color.r, btn.LockedTextColor.r);
+}
+
+TEST(LevelListsScreenTest, TheListFollowsTheFingerFlingsOnAndStopsAtBothEnds) {
+    GameHarness h;
+    h.LoadScene("SelectLevel");
+    h.RunFrames(2);
+    game::ScrollGrid& grid = Grid(h);
+    GameObject* level4 = h.Find("Level4");  // the second row
+    ASSERT_NE(level4, nullptr);
+    const float y0 = ScreenCenter(*level4).y;
+
+    DragList(h, -600);
+    EXPECT_NEAR(ScreenCenter(*level4).y, y0 - 600, 2) << "the finger moved up 600 pixels, and so did the button";
+    EXPECT_EQ(grid.Velocity(), 0) << "a finger that stopped does not fling";
+    DragList(h, 250);
+    EXPECT_NEAR(ScreenCenter(*level4).y, y0 - 350, 2) << "and back down with it";
+    DragList(h, 2000);
+    EXPECT_EQ(grid.Offset(), 0) << "the top stops the list";
+    EXPECT_NEAR(ScreenCenter(*level4).y, y0, 2);
+
+    // A quick flick upwards: the list runs on after the finger has gone, slows down and stops.
+    DragList(h, -300, 4, false);
+    const float released = grid.Offset();
+    EXPECT_GT(grid.Velocity(), 0);
+    h.RunFrames(10);
+    EXPECT_GT(grid.Offset(), released + 100) << "the fling carries the list on";
+    h.RunSeconds(4);
+    EXPECT_EQ(grid.Velocity(), 0);
+    const float rest = grid.Offset();
+    h.RunFrames(10);
+    EXPECT_EQ(grid.Offset(), rest) << "at rest";
+
+    // Flicks towards the end stop dead at the last row.
+    for (int i = 0; i < 60 && grid.Offset() < grid.MaxOffset(); ++i) {
+        DragList(h, -900, 3, false);
+        h.RunSeconds(1);
+    }
+    EXPECT_EQ(grid.Offset(), grid.MaxOffset());
+    DragList(h, -900, 3, false);
+    h.RunFrames(5);
+    EXPECT_EQ(grid.Offset(), grid.MaxOffset()) << "never past the end";
+    EXPECT_EQ(grid.Velocity(), 0);
+    EXPECT_NE(h.Find("Level1260"), nullptr) << "the last level is in view";
+}
+
+TEST(LevelListsScreenTest, AScrolledListTakesNoPressOverTheBar) {
+    GameHarness h;
+    h.LoadScene("SelectLevel");
+    h.RunFrames(2);
+    GameObject* home = h.Find("HomeButton");
+    GameObject* level1 = h.Find("Level1");  // open: a press on it starts the first level
+    ASSERT_TRUE(home && level1);
+    // Push the list up until the first level lies under the home button.
+    DragList(h, ScreenCenter(*home).y - ScreenCenter(*level1).y);
+    ASSERT_NEAR(ScreenCenter(*level1).y, ScreenCenter(*home).y, 2);
+    ASSERT_TRUE(level1->activeInHierarchy()) << "the row is still laid out there, under the bar";
+    engine::Graphic* hit = engine::EventSystem::Instance()->RaycastTopmost(ScreenCenter(*home));
+    ASSERT_NE(hit, nullptr);
+    EXPECT_TRUE(hit->gameObject().parent() == home || &hit->gameObject() == home) << hit->gameObject().name();
+    ASSERT_TRUE(h.Click("HomeButton"));
+    h.RunFrames(2);
+    EXPECT_EQ(h.ActiveScene(), "HomeScene");
+}
+
+TEST(LevelListsScreenTest, ThePackListScrollsWithTheFingerUnderItsBar) {
+    GameHarness h;
+    h.LoadScene("SelectLevelPack");
+    h.RunFrames(2);
+    GameObject* pack2 = h.Find("Pack2");
+    ASSERT_NE(pack2, nullptr);
+    const float y0 = ScreenCenter(*pack2).y;
+    DragList(h, -400);
+    EXPECT_NEAR(ScreenCenter(*pack2).y, y0 - 400, 2);
+    // Pack 1 (open) pushed under the home button takes none of its presses.
+    GameObject* home = h.Find("HomeButton");
+    DragList(h, ScreenCenter(*home).y - ScreenCenter(PackButton(h, 1)).y);
+    ASSERT_TRUE(h.Click("HomeButton"));
+    h.RunFrames(2);
+    EXPECT_EQ(h.ActiveScene(), "HomeScene");
 }
