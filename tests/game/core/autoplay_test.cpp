@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 
 #include "engine/store/prefs_store.hpp"
+#include "tests/game/progress/progress_play.hpp"
+#include "tests/support/game_harness.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace {
@@ -45,18 +47,62 @@ TEST(AutoplayTest, PlaysThreeLevelsThroughTheInputAndLeavesTheirRecords) {
     EXPECT_EQ(store.GetInt("LP_level_pack_1stars"), 9);
     EXPECT_EQ(store.GetInt("TotalKills"), 9);
     EXPECT_EQ(store.GetInt("PlayerCoins"), 1400);
-    EXPECT_EQ(store.GetInt("MaxLevel"), 3);
+    EXPECT_EQ(store.GetInt("MaxLevel"), 4) << "next was pressed after the third level too";
     EXPECT_FLOAT_EQ(store.GetFloat("GhostUnlockBar"), 0.3f);
     EXPECT_EQ(store.GetInt("GameClosed"), 1);
 }
 
 TEST(AutoplayTest, ContinuesFromTheFurthestLevelOfAnEarlierRun) {
     testsupport::TempDir dir;
-    ASSERT_EQ(RunGame("--headless --data-dir " + dir.path() + " --autoplay 1").exitCode, 0);
+    ASSERT_EQ(RunGame("--headless --data-dir " + dir.path() + " --autoplay 2").exitCode, 0);
     const GameRun second = RunGame("--headless --data-dir " + dir.path() + " --autoplay 1");
     ASSERT_EQ(second.exitCode, 0) << second.out;
     engine::PrefsStore store;
     ASSERT_TRUE(store.Open(dir.path()));
-    // The second run starts at level 1 again (MaxLevel stays 1 until next is pressed), and replays it.
-    EXPECT_EQ(store.GetInt("TotalKills"), 3);
+    // The second run plays level 3, where the first left off: no level is played twice.
+    EXPECT_EQ(store.GetInt("LP1_level-3stars"), 3);
+    EXPECT_EQ(store.GetInt("TotalKills"), 9);
+    EXPECT_EQ(store.GetInt("MaxLevel"), 4);
+    EXPECT_EQ(store.GetInt("LevelSnap"), 4);
+}
+
+namespace {
+// A save made by play: the level before `level` opened from the level screen, won through the pointer
+// and next pressed, so that the game itself stored everything up to reaching `level`.
+std::string SaveReaching(const std::string& dir, int pack, int level) {
+    testsupport::GameHarnessOptions o;
+    o.app.dataDir = dir;
+    testsupport::GameHarness h(o);
+    if (std::string e = progresstest::PlayThrough(h, pack, level - 1); !e.empty()) return e;
+    const std::string want = "LP" + std::to_string(pack) + "_level-" + std::to_string(level);
+    return h.ActiveScene() == want ? "" : "reached " + h.ActiveScene() + ", not " + want;
+}
+}  // namespace
+
+TEST(AutoplayTest, FiveLevelsFromPackEighteenRaiseTheFurthestLevelByFive) {
+    testsupport::TempDir dir;
+    ASSERT_EQ(SaveReaching(dir.path(), 18, 42), "");
+    const GameRun run = RunGame("--headless --data-dir " + dir.path() + " --autoplay 5");
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_NE(run.out.find("autoplay: 5 levels, 15 stars"), std::string::npos) << run.out;
+    engine::PrefsStore store;
+    ASSERT_TRUE(store.Open(dir.path()));
+    EXPECT_EQ(store.GetInt("MaxLevel"), 1062 + 5);
+    for (int level = 42; level <= 46; ++level) EXPECT_EQ(store.GetInt("LP18_level-" + std::to_string(level) + "stars"), 3) << level;
+    EXPECT_EQ(store.GetInt("LP18_level-47"), 1) << "the next level is open";
+}
+
+TEST(AutoplayTest, PlayingPastTheLastLevelEndsOnTheHomeSceneAfterTheEnding) {
+    testsupport::TempDir dir;
+    ASSERT_EQ(SaveReaching(dir.path(), 21, 58), "");
+    const GameRun run = RunGame("--headless --data-dir " + dir.path() + " --autoplay 5");
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_NE(run.out.find("autoplay: 3 levels, 9 stars"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("(every level done)"), std::string::npos) << run.out;
+    engine::PrefsStore store;
+    ASSERT_TRUE(store.Open(dir.path()));
+    EXPECT_EQ(store.GetInt("MaxLevel"), 1260);
+    EXPECT_EQ(store.GetInt("LP_level_pack_21completed"), 1);
+    EXPECT_FALSE(store.HasKey("LP21_level-61")) << "no level beyond the last was opened";
+    EXPECT_FALSE(store.HasKey("LP22_level-1"));
 }
