@@ -50,6 +50,16 @@ void EndingCelebration::Start() {
             ref->SetLocalScale({k, k, 1});
         });
     }
+    if (GameObject* c = centerpiece.Get()) {
+        Ref<GameObject> ref = c;
+        c->SetLocalScale({0, 0, 1});
+        TweenFloat(*c, 0, 1, seconds, [ref](float t) {
+            if (!ref) return;
+            // Grows in over the first half second (with a little overshoot), then beats.
+            const float s = t * 12 < 1 ? 1.15f * std::sin(t * 12 * 1.57f) : 1 + 0.05f * std::sin((t * 12 - 1) * 4.f);
+            ref->SetLocalScale({s, s, 1});
+        }).SetDelay(0.5f);
+    }
     FadeIn(title.Get(), 0.9f);
     FadeIn(subtitle.Get(), 1.5f);
     if (Button* b = homeButton.Get()) {

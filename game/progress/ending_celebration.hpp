@@ -19,6 +19,8 @@ public:
     engine::Ref<engine::TextLabel> subtitle;
     std::vector<engine::Ref<engine::GameObject>> ghosts;
     std::vector<engine::Ref<engine::GameObject>> stars;
+    /// The big star in the middle: it grows in, then beats gently.
+    engine::Ref<engine::GameObject> centerpiece;
     /// Seconds before the scene goes home by itself.
     float seconds = 6.f;
     /// Seconds before the home button shows.

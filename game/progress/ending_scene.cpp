@@ -56,21 +56,22 @@ void BuildEndingScene(Scene&) {
         timeline.stars.emplace_back(&star.gameObject());
     }
 
-    UiImage& glow = UiFactory::Image("Glow", *stage, "ui/icon-star");
-    UiFactory::Center(glow.gameObject(), {0.5f, 0.6f}, {0, 0}, {560, 560});
-    glow.color = Color{1, 0.85f, 0.4f, 0.35f};
-    glow.raycastTarget = false;
-
     UiImage& ribbon = UiFactory::Image("Ribbon", *stage, "ui/ribbon");
     ribbon.preserveAspect = false;
     UiFactory::Center(ribbon.gameObject(), {0.5f, 0.8f}, {0, 0}, {1000, 260});
     TextLabel& title = UiFactory::Label("Title", ribbon.gameObject(), UiFactory::Text("EndingTitle"), 76,
                                         UiFactory::TEXT_LIGHT, true);
     title.SetWrap(false);
-    UiFactory::Stretch(title.gameObject(), {0.1f, 0.22f}, {0.9f, 0.86f});
+    UiFactory::Stretch(title.gameObject(), {0.14f, 0.24f}, {0.86f, 0.84f});
     LocalizedTextLabel::Attach(title, "EndingTitle");
 
-    // The ghosts of the hunt in an arc under the glow.
+    // The champion's star, which grows in over the ghosts.
+    UiImage& big = UiFactory::Image("ChampionStar", *stage, "ui/icon-star");
+    UiFactory::Center(big.gameObject(), {0.5f, 0.6f}, {0, 0}, {400, 400});
+    big.raycastTarget = false;
+    timeline.centerpiece = &big.gameObject();
+
+    // The ghosts of the hunt in an arc under the star.
     for (int i = 0; i < GHOSTS; ++i) {
         UiImage& g = UiFactory::Image("Ghost" + std::to_string(i + 1), *stage, GhostSprite(i));
         const float t = float(i) / float(GHOSTS - 1) - 0.5f;
