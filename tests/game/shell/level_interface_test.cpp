@@ -14,7 +14,6 @@
 #include "game/ghosts/ghost_missed_panel_script.hpp"
 #include "game/shell/generic_dialog.hpp"
 #include "tests/game/shell/dialog_fixture.hpp"
-#include "tests/support/test_names.hpp"
 
 using namespace engine;
 
@@ -24,8 +23,13 @@ bool Overlap(const Rect& a, const Rect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
-// Portrait and tall screens.
-class LevelInterfaceTest : public testsupport::DialogTest, public ::testing::WithParamInterface<Vector2> {
+// Portrait and tall screens; ctest names the cases after their size (1080x1920).
+struct ScreenSize {
+    float x, y;
+};
+[[maybe_unused]] void PrintTo(const ScreenSize& s, std::ostream* os) { *os << int(s.x) << "x" << int(s.y); }
+
+class LevelInterfaceTest : public testsupport::DialogTest, public ::testing::WithParamInterface<ScreenSize> {
 protected:
     void SetUp() override {
         AppOptions app;
@@ -103,7 +107,7 @@ TEST_P(LevelInterfaceTest, DialogsReadWellInEveryScript) {
     Localization::Instance().SetLanguage("English");
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, LevelInterfaceTest, ::testing::Values(Vector2{1080, 1920}, Vector2{1080, 2340}),
-                         [](const ::testing::TestParamInfo<Vector2>& screen) { return std::to_string(int(screen.param.y)); });
+INSTANTIATE_TEST_SUITE_P(Screens, LevelInterfaceTest, ::testing::Values(ScreenSize{1080, 1920}, ScreenSize{1080, 2340}),
+                         [](const ::testing::TestParamInfo<ScreenSize>& screen) { return std::to_string(int(screen.param.y)); });
 
 }  // namespace
