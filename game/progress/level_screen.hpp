@@ -1,8 +1,9 @@
 #pragma once
-// LevelScreen: the paged level screen of "LEVEL_SCENE". All 1206 levels sit twelve to a page on 101
+// LevelScreen: the paged level screen of "LEVEL_SCENE". All 1260 levels sit twelve to a page on 105
 // pages, but only three sets of twelve buttons exist: set 1 on the current page, set 0 on the page before
-// it and set 2 on the page after. A swipe of one page moves the set that fell two pages behind to the
-// page that came next and renumbers it; a jump refills all three pages.
+// it and set 2 on the page after (a set with no page there waits in the container). A swipe of one page
+// between inner pages moves the set that fell two pages behind to the page that came next and renumbers
+// it; any other settle (an end, several pages in one snap) and a jump refill all three pages.
 #include <array>
 #include <string>
 #include <vector>
