@@ -131,17 +131,25 @@ TEST(ProgressByPlayTest, TheListsKeepTheStarsThatPlayStoredAndShowThem) {
     }
 }
 
-TEST(ProgressByPlayTest, AFullUnlockBarUnlocksTheNextGhostWithoutTheCollectionScreen) {
+TEST(ProgressByPlayTest, EveryFullUnlockBarUnlocksTheNextGhostWithoutTheCollectionScreen) {
     GameHarness h;
-    const game::GhostRecord* next = game::GhostProgress::RecordAt(h.gm(), 8);
-    ASSERT_NE(next, nullptr);
-    ASSERT_TRUE(next->IsGhostLocked());
-    ASSERT_TRUE(h.OpenLevel(1, 10));
-    ASSERT_EQ(progresstest::WinLevel(h), "");
-    ASSERT_FLOAT_EQ(h.Float(PrefsKeys::GHOST_UNLOCK_BAR), 1.f);
-    ASSERT_EQ(progresstest::PressNext(h), "");
-    EXPECT_FALSE(next->IsGhostLocked()) << "the tenth level's full bar unlocked the ninth ghost";
-    EXPECT_EQ(h.ActiveScene(), "LP1_level-11");
+    // The tenth and the twentieth level each fill the bar; the collection screen is never opened.
+    const struct {
+        int level, ghost;
+    } cases[] = {{10, 8}, {20, 9}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level));
+        const game::GhostRecord* next = game::GhostProgress::RecordAt(h.gm(), c.ghost);
+        ASSERT_NE(next, nullptr);
+        ASSERT_TRUE(next->IsGhostLocked());
+        ASSERT_TRUE(h.OpenLevel(1, c.level));
+        ASSERT_EQ(progresstest::WinLevel(h), "");
+        ASSERT_FLOAT_EQ(h.Float(PrefsKeys::GHOST_UNLOCK_BAR), 1.f);
+        ASSERT_EQ(progresstest::PressNext(h), "");
+        EXPECT_FALSE(next->IsGhostLocked()) << "the full bar unlocked the next normal ghost";
+        EXPECT_FLOAT_EQ(h.Float(PrefsKeys::GHOST_UNLOCK_BAR), 0.f) << "and started again";
+        EXPECT_EQ(h.ActiveScene(), "LP1_level-" + std::to_string(c.level + 1));
+    }
 }
 
 TEST(ProgressByPlayTest, TheLevelThatCatchesTheNineHundredNinetyNinthGhostStoresItsCoinsAndRecordFirst) {
