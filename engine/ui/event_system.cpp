@@ -35,8 +35,8 @@ Graphic* RaycastTree(const GameObject& object, const UiNode& node, const Transfo
     if (!isCanvasRoot && object.GetComponent<Canvas>()) return nullptr;
     if (!CanvasGroup::Apply(object, {}).blocksRaycasts) return nullptr;
     // A press outside a mask reaches nothing inside it.
-    if (const RectMask* mask = object.GetComponent<RectMask>();
-        mask && mask->enabled() && !RectMask::ScreenRect(node, canvasToScreen).Contains(screen))
+    if (const RectMask* mask = object.GetComponent<RectMask>(); mask && mask->enabled() &&
+                                                                 !RectMask::ScreenRect(node, canvasToScreen).Contains(screen))
         return nullptr;
     const auto& children = object.children();
     for (auto it = children.rbegin(); it != children.rend(); ++it)

@@ -46,7 +46,7 @@ struct Player {
     double phaseStart = 0;
     int framesSinceClick = 0;
     bool counted = false;
-    bool finishing = false;   // the last level is won: next is pressed, as a player would, then the run ends
+    bool finishing = false;  // the last level is won: next is pressed, as a player would, then the run ends
     bool endingSeen = false;  // the game's ending has played: every level is done
     std::deque<std::function<void()>> steps;  // one entry a frame
 

@@ -10,8 +10,8 @@
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/page_control.hpp"
 #include "engine/ui/rect_mask.hpp"
-#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text_input.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "game/core/game_bootstrap.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/progress/level_button_script.hpp"
@@ -23,8 +23,8 @@
 #include "game/shell/canvas_scale_setter.hpp"
 #include "game/shell/localized_text_label.hpp"
 #include "game/shell/music_player.hpp"
-#include "game/shell/scene_camera.hpp"
 #include "game/shell/ui_factory.hpp"
+#include "game/shell/scene_camera.hpp"
 
 namespace game {
 namespace {

@@ -104,8 +104,7 @@ void LevelsPanel::FadeNav(NavButtons nav, float to) {
     if (running) engine::TweenManager::Instance().Kill(running);
     running = engine::TweenFloat(*g, 0, 1, NAV_FADE, [ref, from, to](float t) {
                   if (!ref) return;
-                  if (auto* grp = ref->GetComponent<engine::CanvasGroup>())
-                      grp->alpha = from + (to - from) * t;
+                  if (auto* grp = ref->GetComponent<engine::CanvasGroup>()) grp->alpha = from + (to - from) * t;
               }).id();
 }
 

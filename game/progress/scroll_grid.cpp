@@ -83,8 +83,7 @@ void ScrollGrid::EndDrag(engine::Vector2 screen) {
             from = &sample;
             break;
         }
-    if (from && samples_.size() > 1 && from != &samples_.front())
-        --from;  // where the finger was as the window opened
+    if (from && samples_.size() > 1 && from != &samples_.front()) --from;  // where the finger was as the window opened
     if (from) {
         const double span = now - from->time;
         if (span > 1e-4) velocity_ = -float((screen.y - from->y) / span) / Scale();

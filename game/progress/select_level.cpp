@@ -14,9 +14,7 @@
 namespace game {
 using engine::GameObject;
 
-int SelectLevel::LevelCount(int) {
-    return GameManager::StandartMode_maxLevels;
-}
+int SelectLevel::LevelCount(int) { return GameManager::StandartMode_maxLevels; }
 
 void SelectLevel::Awake() {
     if (GameManager* gm = GameManager::instance)

@@ -98,8 +98,7 @@ void LevelCompletion::StoreRunRewards(GameManager& gm) {
     const int p = GameManager::currentPack, l = GameManager::currentLevel;
     SaveManager* save = SaveManager::instance;
     const int previous = save ? save->GetGhostCollected(l, p) : 0;
-    if (previous < gm.stars)
-        gm.SetPlayerCoins(gm.PlayerCoins() + LevelCompletedDialog::COINS_PER_GHOST * (gm.stars - previous));
+    if (previous < gm.stars) gm.SetPlayerCoins(gm.PlayerCoins() + LevelCompletedDialog::COINS_PER_GHOST * (gm.stars - previous));
     if (save) save->SetGhostCollected(l, gm.stars, p);
 }
 

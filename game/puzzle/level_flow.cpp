@@ -1,4 +1,5 @@
 #include "game/puzzle/level_flow.hpp"
+#include "game/ghosts/unlock_premium_ghost_script.hpp"
 
 #include <algorithm>
 
@@ -12,7 +13,6 @@
 #include "game/core/game_manager.hpp"
 #include "game/ghosts/ghost_catalogue.hpp"
 #include "game/ghosts/ghost_progress.hpp"
-#include "game/ghosts/unlock_premium_ghost_script.hpp"
 #include "game/progress/ending_scene.hpp"
 #include "game/progress/level_select_scenes.hpp"
 #include "game/progress/prefs_keys.hpp"
@@ -40,13 +40,9 @@ void LetSchedulerDecide(GameManager& gm) {
 }
 }  // namespace
 
-int LevelFlow::PackSize(int) {
-    return GameManager::StandartMode_maxLevels;
-}
+int LevelFlow::PackSize(int) { return GameManager::StandartMode_maxLevels; }
 
-int LevelFlow::TotalLevels() {
-    return GameManager::StandartMode_maxLevels * GameManager::StandartMode_maxPacks;
-}
+int LevelFlow::TotalLevels() { return GameManager::StandartMode_maxLevels * GameManager::StandartMode_maxPacks; }
 
 bool LevelFlow::IsLastLevel(int level, int pack) {
     return level >= GameManager::StandartMode_maxLevels && pack >= GameManager::StandartMode_maxPacks;

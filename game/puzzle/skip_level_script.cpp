@@ -85,8 +85,8 @@ void SkipLevelScript::SkipLevel(bool) {
         // The last level of the last pack has no next level to open.
         if (level >= size) {
             if (pack < GameManager::StandartMode_maxPacks) save->SetLock(1, pack + 1, 0);
-        } else
-            save->SetLock(level + 1, pack, 0);
+        }
+        else save->SetLock(level + 1, pack, 0);
     }
     // Stop listening before the level goes: a second event must not skip the next level too.
     OnDisable();

@@ -168,8 +168,7 @@ TEST_F(UiDraw, AMaskClipsItsSubtreeToItsRectAndNestedMasksToBoth) {
     UiImage& view = MakeImage("View", canvas, {0, 0}, {0, 0}, {400, 300}, Color::Hex(0x000001));
     view.gameObject().AddComponent<RectMask>();
     MakeImage("Inside", &view.gameObject(), {0, 0}, {500, 0}, {100, 100}, Color::Hex(0x000002));
-    UiImage& inner =
-        MakeImage("Inner", &view.gameObject(), {0, 0}, {300, 200}, {300, 300}, Color::Hex(0x000003));
+    UiImage& inner = MakeImage("Inner", &view.gameObject(), {0, 0}, {300, 200}, {300, 300}, Color::Hex(0x000003));
     inner.gameObject().AddComponent<RectMask>();
     MakeImage("Deep", &inner.gameObject(), {0, 0}, {0, 0}, {50, 50}, Color::Hex(0x000004));
     MakeImage("After", canvas, {0, 0}, {600, 0}, {10, 10}, Color::Hex(0x000005));
@@ -182,8 +181,7 @@ TEST_F(UiDraw, AMaskClipsItsSubtreeToItsRectAndNestedMasksToBoth) {
     }
     for (int i : {2, 3}) {
         ASSERT_TRUE(renderer.calls[size_t(i)].clip) << i;
-        ExpectRect(*renderer.calls[size_t(i)].clip, {300, 1620, 100, 100},
-                   "an inner mask is cut by the outer one");
+        ExpectRect(*renderer.calls[size_t(i)].clip, {300, 1620, 100, 100}, "an inner mask is cut by the outer one");
     }
     EXPECT_FALSE(renderer.calls[4].clip) << "the clip is lifted after the masked subtree";
 

@@ -114,10 +114,8 @@ class RecordingRenderer : public engine::Renderer {
         calls.push_back({true, 0, dst, false, {}, angleClockwise, false, color, clip});
     }
     void SetClip(const engine::Rect* screen) override {
-        if (screen)
-            clip = *screen;
-        else
-            clip.reset();
+        if (screen) clip = *screen;
+        else clip.reset();
     }
     std::optional<engine::Rect> clip;
     void Present() override {}

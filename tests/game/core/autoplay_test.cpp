@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <string>
+#include <sys/wait.h>
 
 #include "engine/store/prefs_store.hpp"
 #include "tests/game/progress/progress_play.hpp"
@@ -88,8 +88,7 @@ TEST(AutoplayTest, FiveLevelsFromPackEighteenRaiseTheFurthestLevelByFive) {
     engine::PrefsStore store;
     ASSERT_TRUE(store.Open(dir.path()));
     EXPECT_EQ(store.GetInt("MaxLevel"), 1062 + 5);
-    for (int level = 42; level <= 46; ++level)
-        EXPECT_EQ(store.GetInt("LP18_level-" + std::to_string(level) + "stars"), 3) << level;
+    for (int level = 42; level <= 46; ++level) EXPECT_EQ(store.GetInt("LP18_level-" + std::to_string(level) + "stars"), 3) << level;
     EXPECT_EQ(store.GetInt("LP18_level-47"), 1) << "the next level is open";
 }
 

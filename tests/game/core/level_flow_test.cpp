@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
@@ -16,8 +16,8 @@ TEST(LevelFlowTest, CurrentLevelNumberCountsSixtyLevelsInEveryPack) {
     GameHarness h;
     const struct {
         int pack, level, number;
-    } cases[] = {{1, 1, 1},      {3, 10, 130},   {17, 60, 1020}, {18, 1, 1021},
-                 {18, 45, 1065}, {19, 10, 1090}, {20, 1, 1141},  {21, 60, 1260}};
+    } cases[] = {{1, 1, 1},       {3, 10, 130},     {17, 60, 1020},   {18, 1, 1021},
+                 {18, 45, 1065},  {19, 10, 1090},   {20, 1, 1141},    {21, 60, 1260}};
     for (const auto& c : cases) {
         GameManager::currentPack = c.pack;
         GameManager::currentLevel = c.level;

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "engine/core/game_object.hpp"
+#include "engine/ui/text_label.hpp"
+#include "game/core/game_manager.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/rect_transform.hpp"
-#include "engine/ui/text_label.hpp"
-#include "game/core/game_manager.hpp"
 #include "game/progress/level_btn.hpp"
 #include "game/progress/level_button_script.hpp"
 #include "game/progress/prefs_keys.hpp"
@@ -37,9 +37,7 @@ engine::Vector2 ScreenCenter(GameObject& g) {
     return rt.LocalToScreen().Apply(rt.Rect().Center());
 }
 
-game::ScrollGrid& Grid(GameHarness& h) {
-    return *h.FindAny("Scroll")->GetComponent<game::ScrollGrid>();
-}
+game::ScrollGrid& Grid(GameHarness& h) { return *h.FindAny("Scroll")->GetComponent<game::ScrollGrid>(); }
 
 // A finger on the list: pressed at its middle, moved by dy screen pixels (negative: upwards) over
 // `frames` frames, then lifted. A finger that holds still before lifting does not fling.
@@ -222,8 +220,7 @@ TEST(LevelListsScreenTest, TheListFollowsTheFingerFlingsOnAndStopsAtBothEnds) {
     const float y0 = ScreenCenter(*level4).y;
 
     DragList(h, -600);
-    EXPECT_NEAR(ScreenCenter(*level4).y, y0 - 600, 2)
-        << "the finger moved up 600 pixels, and so did the button";
+    EXPECT_NEAR(ScreenCenter(*level4).y, y0 - 600, 2) << "the finger moved up 600 pixels, and so did the button";
     EXPECT_EQ(grid.Velocity(), 0) << "a finger that stopped does not fling";
     DragList(h, 250);
     EXPECT_NEAR(ScreenCenter(*level4).y, y0 - 350, 2) << "and back down with it";

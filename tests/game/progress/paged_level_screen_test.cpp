@@ -51,9 +51,7 @@ std::vector<int> Range(int first, int last) {
 constexpr int LEVELS = 1260;
 constexpr int LAST_PAGE = 104;
 
-std::vector<int> PageRange(int page) {
-    return Range(12 * page + 1, std::min(LEVELS, 12 * page + 12));
-}
+std::vector<int> PageRange(int page) { return Range(12 * page + 1, std::min(LEVELS, 12 * page + 12)); }
 
 void Open(GameHarness& h, int levelSnap) {
     h.store().SetInt(game::PrefsKeys::LEVEL_SNAP, levelSnap);
@@ -307,8 +305,7 @@ TEST(PagedLevelScreenTest, PagesOutsideTheRowNeverTakeButtons) {
 TEST(PagedLevelScreenTest, TheLabelGivesThePackAndLevel) {
     const struct {
         int overall, level, pack;
-    } cases[] = {{1, 1, 1},    {60, 60, 1},   {61, 1, 2},    {75, 15, 2},
-                 {120, 60, 2}, {1206, 6, 21}, {1260, 60, 21}};
+    } cases[] = {{1, 1, 1}, {60, 60, 1}, {61, 1, 2}, {75, 15, 2}, {120, 60, 2}, {1206, 6, 21}, {1260, 60, 21}};
     for (const auto& c : cases) {
         EXPECT_EQ(LevelButtonScript::LevelOf(c.overall), c.level) << c.overall;
         EXPECT_EQ(LevelButtonScript::PackOf(c.overall), c.pack) << c.overall;

@@ -27,12 +27,10 @@ bool Overlap(const Rect& a, const Rect& b) {
 struct ScreenSize {
     float x, y;
 };
-[[maybe_unused]] void PrintTo(const ScreenSize& s, std::ostream* os) {
-    *os << int(s.x) << "x" << int(s.y);
-}
+[[maybe_unused]] void PrintTo(const ScreenSize& s, std::ostream* os) { *os << int(s.x) << "x" << int(s.y); }
 
 class LevelInterfaceTest : public testsupport::DialogTest, public ::testing::WithParamInterface<ScreenSize> {
-  protected:
+protected:
     void SetUp() override {
         AppOptions app;
         app.width = int(GetParam().x);
@@ -109,10 +107,7 @@ TEST_P(LevelInterfaceTest, DialogsReadWellInEveryScript) {
     Localization::Instance().SetLanguage("English");
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, LevelInterfaceTest,
-                         ::testing::Values(ScreenSize{1080, 1920}, ScreenSize{1080, 2340}),
-                         [](const ::testing::TestParamInfo<ScreenSize>& screen) {
-                             return std::to_string(int(screen.param.y));
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, LevelInterfaceTest, ::testing::Values(ScreenSize{1080, 1920}, ScreenSize{1080, 2340}),
+                         [](const ::testing::TestParamInfo<ScreenSize>& screen) { return std::to_string(int(screen.param.y)); });
 
 }  // namespace
