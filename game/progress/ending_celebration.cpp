@@ -32,9 +32,12 @@ void EndingCelebration::Start() {
         const Vector2 end = rt.anchoredPosition;
         rt.anchoredPosition = {end.x, end.y - 1400};
         Ref<GameObject> ref = g;
-        TweenFloat(*g, 0, 1, 1.1f, [ref, end](float t) {
-            if (ref) RectTransform::Of(*ref).anchoredPosition = {end.x, end.y - 1400 * (1 - t)};
-        }).SetEase(Ease::OutBack).SetDelay(0.25f + 0.12f * float(i));
+        TweenFloat(*g, 0, 1, 1.1f,
+                   [ref, end](float t) {
+                       if (ref) RectTransform::Of(*ref).anchoredPosition = {end.x, end.y - 1400 * (1 - t)};
+                   })
+            .SetEase(Ease::OutBack)
+            .SetDelay(0.25f + 0.12f * float(i));
     }
     // The stars drift down and pulse, each on its own beat.
     for (size_t i = 0; i < stars.size(); ++i) {
@@ -56,7 +59,8 @@ void EndingCelebration::Start() {
         TweenFloat(*c, 0, 1, seconds, [ref](float t) {
             if (!ref) return;
             // Grows in over the first half second (with a little overshoot), then beats.
-            const float s = t * 12 < 1 ? 1.15f * std::sin(t * 12 * 1.57f) : 1 + 0.05f * std::sin((t * 12 - 1) * 4.f);
+            const float s =
+                t * 12 < 1 ? 1.15f * std::sin(t * 12 * 1.57f) : 1 + 0.05f * std::sin((t * 12 - 1) * 4.f);
             ref->SetLocalScale({s, s, 1});
         }).SetDelay(0.5f);
     }

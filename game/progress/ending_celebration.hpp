@@ -13,7 +13,7 @@
 namespace game {
 
 class EndingCelebration : public engine::Component {
-public:
+  public:
     engine::Ref<engine::Button> homeButton;
     engine::Ref<engine::TextLabel> title;
     engine::Ref<engine::TextLabel> subtitle;
@@ -32,7 +32,7 @@ public:
     /// Whether the scene has asked for the home scene.
     bool Leaving() const { return leaving_; }
 
-private:
+  private:
     void FadeIn(engine::TextLabel* label, float delay);
     bool leaving_ = false;
 };

@@ -88,7 +88,8 @@ void BuildEndingScene(Scene&) {
     Button& home = UiFactory::PillButton("HomeButton", *stage, ButtonColor::Green, "ui/icon-home",
                                          UiFactory::Text("EndingHome"));
     UiFactory::Center(home.gameObject(), {0.5f, 0.14f}, {0, 0}, {620, 200});
-    LocalizedTextLabel::Attach(*home.gameObject().FindChild("Label")->GetComponent<TextLabel>(), "EndingHome");
+    LocalizedTextLabel::Attach(*home.gameObject().FindChild("Label")->GetComponent<TextLabel>(),
+                               "EndingHome");
 
     timeline.title = &title;
     timeline.subtitle = &subtitle;

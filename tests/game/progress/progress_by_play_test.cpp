@@ -55,7 +55,8 @@ TEST(ProgressByPlayTest, EveryWonFurthestLevelRaisesMaxLevelAndARelaunchContinue
             ASSERT_EQ(progresstest::PlayThrough(h, c.pack, c.level), "");
             EXPECT_EQ(h.ActiveScene(), c.next);
             EXPECT_EQ(h.Int(PrefsKeys::MAX_LEVEL), c.maxAfter);
-            EXPECT_FLOAT_EQ(h.Float(PrefsKeys::GHOST_UNLOCK_BAR), c.bar) << "the bar follows the furthest level";
+            EXPECT_FLOAT_EQ(h.Float(PrefsKeys::GHOST_UNLOCK_BAR), c.bar)
+                << "the bar follows the furthest level";
         }
         // Closed and opened again: play on the home scene continues at the level after the won one.
         GameHarness again(On(dir));
@@ -111,7 +112,10 @@ TEST(ProgressByPlayTest, TheListsKeepTheStarsThatPlayStoredAndShowThem) {
     h.RunFrames(2);
     GameObject* pack = h.Find("Pack1");
     ASSERT_NE(pack, nullptr);
-    EXPECT_EQ(pack->FindChild("Unlocked")->FindChild("StarsCollectedText")->GetComponent<engine::TextLabel>()->text(),
+    EXPECT_EQ(pack->FindChild("Unlocked")
+                  ->FindChild("StarsCollectedText")
+                  ->GetComponent<engine::TextLabel>()
+                  ->text(),
               "6/180");
     EXPECT_EQ(h.Int(PrefsKeys::PackStars("LP", 1)), 6) << "the pack list never writes over a stored total";
 
@@ -127,16 +131,15 @@ TEST(ProgressByPlayTest, TheListsKeepTheStarsThatPlayStoredAndShowThem) {
         ASSERT_NE(b, nullptr) << c.button;
         auto* script = b->GetComponent<game::LevelButtonScript>();
         for (int i = 0; i < 3; ++i)
-            EXPECT_EQ(script->stars[size_t(i)]->sprite, i < c.stars ? script->star : script->noStar) << c.button << " " << i;
+            EXPECT_EQ(script->stars[size_t(i)]->sprite, i < c.stars ? script->star : script->noStar)
+                << c.button << " " << i;
     }
 }
 
 TEST(ProgressByPlayTest, EveryFullUnlockBarUnlocksTheNextGhostWithoutTheCollectionScreen) {
     GameHarness h;
     // The tenth and the twentieth level each fill the bar; the collection screen is never opened.
-    const struct {
-        int level, ghost;
-    } cases[] = {{10, 8}, {20, 9}};
+    const struct { int level, ghost; } cases[] = {{10, 8}, {20, 9}};
     for (const auto& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level));
         const game::GhostRecord* next = game::GhostProgress::RecordAt(h.gm(), c.ghost);

@@ -13,12 +13,15 @@ using game::GameManager;
 std::string WinLevel(testsupport::GameHarness& h) {
     const std::string scene = h.ActiveScene();
     std::string error;
-    const game::LevelLayout* layout = game::LevelPack::Find(GameManager::currentPack, GameManager::currentLevel, &error);
+    const game::LevelLayout* layout =
+        game::LevelPack::Find(GameManager::currentPack, GameManager::currentLevel, &error);
     if (!layout) return "no layout: " + error;
     h.RunSeconds(0.3);  // the last tiles finish growing in
     for (const game::LayoutMove& m : layout->solution) {
-        if (m.kind == game::LayoutMove::Kind::Slide) h.DragTile(m.from, m.to);
-        else h.TapCell(m.from);
+        if (m.kind == game::LayoutMove::Kind::Slide)
+            h.DragTile(m.from, m.to);
+        else
+            h.TapCell(m.from);
     }
     GameManager& gm = h.gm();
     const bool ended = h.RunUntil(
@@ -48,7 +51,8 @@ std::string PressNext(testsupport::GameHarness& h) {
 }
 
 std::string PlayThrough(testsupport::GameHarness& h, int pack, int level) {
-    if (!h.OpenLevel(pack, level)) return "level " + std::to_string(level) + " of pack " + std::to_string(pack) + " did not open";
+    if (!h.OpenLevel(pack, level))
+        return "level " + std::to_string(level) + " of pack " + std::to_string(pack) + " did not open";
     if (std::string e = WinLevel(h); !e.empty()) return e;
     return PressNext(h);
 }
