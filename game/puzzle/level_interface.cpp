@@ -6,6 +6,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/progress/prefs_keys.hpp"
+#include "game/puzzle/catch_feedback.hpp"
 #include "game/puzzle/level_completed_dialog.hpp"
 #include "game/rewards/pop_up_script.hpp"
 #include "game/shell/coin_counter.hpp"
@@ -23,6 +24,10 @@ int StoredInt(const char* key) { return PrefsStore::Exists() ? PrefsStore::Insta
 constexpr float TOP_MARGIN = 70;
 constexpr float SIDE_MARGIN = 50;
 constexpr float ACTION_ROW = TOP_MARGIN + 330;  // top edge of the hint and skip row
+// The caption leaves room at its right for the caught-ghost tally.
+constexpr float CAPTION_WIDTH = 560;
+constexpr Vector2 TALLY_SIZE{220, 92};
+constexpr const char* TALLY_GHOST = "ghosts/ghost-01";
 }  // namespace
 
 void BuildLevelInterface(GameObject& canvas) {
@@ -54,7 +59,19 @@ void BuildLevelInterface(GameObject& canvas) {
     TextLabel& caption = UiFactory::Label(
         "LevelCaption", *ui, LevelCompletedDialog::CaptionFor(GameManager::currentLevel, GameManager::currentPack), 72,
         UiFactory::TEXT_LIGHT, true);
-    UiFactory::Place(caption.gameObject(), {0.5f, 1}, {0, -TOP_MARGIN - 175}, {700, 100});
+    UiFactory::Place(caption.gameObject(), {0.5f, 1}, {0, -TOP_MARGIN - 175}, {CAPTION_WIDTH, 100});
+
+    // The caught ghosts: a capsule at the right of the caption that the caught ghosts fly into.
+    UiImage& tally = UiFactory::Image("GhostTally", *ui, "ui/progress-bar-back");
+    tally.preserveAspect = false;
+    UiFactory::Place(tally.gameObject(), {1, 1}, {-SIDE_MARGIN, -TOP_MARGIN - 180}, {TALLY_SIZE.x, TALLY_SIZE.y});
+    UiImage& ghostIcon = UiFactory::Image("GhostTallyIcon", tally.gameObject(), TALLY_GHOST);
+    UiFactory::Center(ghostIcon.gameObject(), {0, 0.5f}, {40, 4}, {104, 104});
+    TextLabel& caught = UiFactory::Label("GhostTallyText", tally.gameObject(), "0/0", 52, UiFactory::TEXT_LIGHT, true);
+    UiFactory::Stretch(caught.gameObject(), {0, 0}, {1, 1}, 92, 6, 18, 6);
+    auto& feedback = tally.gameObject().AddComponent<CatchFeedback>();
+    feedback.icon = &ghostIcon.gameObject();
+    feedback.label = &caught;
 
     Button& hint = UiFactory::RoundButton("Hint-Button", *ui, "ui/icon-hint");
     UiFactory::Place(hint.gameObject(), {0, 1}, {SIDE_MARGIN + 20, -ACTION_ROW}, {180, 180});
