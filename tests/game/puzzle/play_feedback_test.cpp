@@ -139,7 +139,12 @@ TEST_F(PlayFeedbackTest, ATileStillGrowingInKeepsItsCell) {
     ASSERT_TRUE(g.h().WaitForTouch());
     ASSERT_LT(growing->gameObject().GetLocalScale().x, 1) << "the curve is still growing";
     GameObject* below = g.TileAt({1, 2});
-    g.Drag({1, 2}, {1, 1});
+    // A short drag from the straight below into the curve's cell, stopping past the cell's edge.
+    const Vector2 from = g.Screen({1, 2}), to = g.Screen({1, 1});
+    g.h().Press(from);
+    g.h().MoveTo(from + (to - from) * 0.55f);
+    g.h().Release();
+    g.h().RunSeconds(0.5);
     EXPECT_EQ(g.TileAt({1, 2}), below) << "the straight stays in its cell";
     EXPECT_EQ(g.TileAt({1, 1}), &growing->gameObject());
     int onCurveCell = 0;
