@@ -24,9 +24,9 @@ int StoredInt(const char* key) { return PrefsStore::Exists() ? PrefsStore::Insta
 constexpr float TOP_MARGIN = 70;
 constexpr float SIDE_MARGIN = 50;
 constexpr float ACTION_ROW = TOP_MARGIN + 330;  // top edge of the hint and skip row
-// The caption leaves room at its right for the caught-ghost tally.
-constexpr float CAPTION_WIDTH = 560;
+// The caught-ghost tally at the right of the caption row; the caption keeps clear of it.
 constexpr Vector2 TALLY_SIZE{220, 92};
+constexpr float CAPTION_INSET = SIDE_MARGIN + TALLY_SIZE.x + 20;
 constexpr const char* TALLY_GHOST = "ghosts/ghost-01";
 }  // namespace
 
@@ -59,7 +59,13 @@ void BuildLevelInterface(GameObject& canvas) {
     TextLabel& caption = UiFactory::Label(
         "LevelCaption", *ui, LevelCompletedDialog::CaptionFor(GameManager::currentLevel, GameManager::currentPack), 72,
         UiFactory::TEXT_LIGHT, true);
-    UiFactory::Place(caption.gameObject(), {0.5f, 1}, {0, -TOP_MARGIN - 175}, {CAPTION_WIDTH, 100});
+    // Across the row, as far in from both sides as the tally is from the right, so it stays centred.
+    RectTransform& captionRect = RectTransform::Of(caption.gameObject());
+    captionRect.anchorMin = {0, 1};
+    captionRect.anchorMax = {1, 1};
+    captionRect.pivot = {0.5f, 1};
+    captionRect.anchoredPosition = {0, -TOP_MARGIN - 175};
+    captionRect.sizeDelta = {-2 * CAPTION_INSET, 100};
 
     // The caught ghosts: a capsule at the right of the caption that the caught ghosts fly into.
     UiImage& tally = UiFactory::Image("GhostTally", *ui, "ui/progress-bar-back");
