@@ -24,6 +24,8 @@ int StoredInt(const char* key) { return PrefsStore::Exists() ? PrefsStore::Insta
 constexpr float TOP_MARGIN = 70;
 constexpr float SIDE_MARGIN = 50;
 constexpr float ACTION_ROW = TOP_MARGIN + 330;  // top edge of the hint and skip row
+// The top bar reaches below the action row (180 high) by its gold rim and shadow.
+constexpr float TOP_BAR_HEIGHT = ACTION_ROW + 180 + 40;
 // The caught-ghost tally at the right of the caption row; the caption keeps clear of it.
 constexpr Vector2 TALLY_SIZE{220, 92};
 constexpr float CAPTION_INSET = SIDE_MARGIN + TALLY_SIZE.x + 20;
@@ -32,6 +34,18 @@ constexpr const char* TALLY_GHOST = "ghosts/ghost-01";
 
 void BuildLevelInterface(GameObject& canvas) {
     GameObject* ui = UiFactory::Element("LevelInterface", canvas);
+
+    // The bar behind the controls: drawn over the world, so tiles flying off at the goal pass under it
+    // and never over a control. The board is fitted below its lower edge.
+    UiImage& bar = UiFactory::Image("TopBar", *ui, "board/top-bar");
+    bar.preserveAspect = false;
+    bar.raycastTarget = false;
+    RectTransform& barRect = RectTransform::Of(bar.gameObject());
+    barRect.anchorMin = {0, 1};
+    barRect.anchorMax = {1, 1};
+    barRect.pivot = {0.5f, 1};
+    barRect.anchoredPosition = {0, 0};
+    barRect.sizeDelta = {0, TOP_BAR_HEIGHT};
 
     Button& home = UiFactory::RoundButton("Home-Button", *ui, "ui/icon-home");
     UiFactory::Place(home.gameObject(), {0, 1}, {SIDE_MARGIN, -TOP_MARGIN}, {150, 150});

@@ -2,11 +2,13 @@
 // one tile per cell while tiles grow in, the touch delay of each level load, and the hint markers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "engine/core/scene.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text_label.hpp"
 #include "engine/ui/ui_image.hpp"
@@ -14,6 +16,7 @@
 #include "game/puzzle/ball.hpp"
 #include "game/puzzle/board_fitting.hpp"
 #include "game/puzzle/catch_feedback.hpp"
+#include "game/puzzle/level_pack.hpp"
 #include "game/puzzle/tile.hpp"
 #include "tests/game/puzzle/puzzle_game.hpp"
 
@@ -183,6 +186,52 @@ TEST_F(PlayFeedbackTest, EveryLevelLoadWaitsItsOwnTouchDelay) {
         EXPECT_TRUE(gm.boolTouchActive);
         g.h().LoadScene(scene);  // the next round starts on a fresh load
     }
+}
+
+engine::Rect ScreenRect(GameObject& element) {
+    engine::RectTransform& rt = engine::RectTransform::Of(element);
+    const engine::Rect r = rt.Rect();
+    const engine::Transform2D m = rt.LocalToScreen();
+    const Vector2 a = m.Apply({r.x, r.y}), b = m.Apply({r.x + r.width, r.y + r.height});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+}
+
+bool Meets(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+bool Holds(const engine::Rect& outer, const engine::Rect& inner) {
+    return inner.x >= outer.x - 0.5f && inner.y >= outer.y - 0.5f && inner.x + inner.width <= outer.x + outer.width + 0.5f &&
+           inner.y + inner.height <= outer.y + outer.height + 0.5f;
+}
+
+TEST(PlayTopBarTest, TilesFlyingOffAtTheGoalPassUnderTheTopBar) {
+    PuzzleGame g;
+    game::LevelPack::SetDirectory(std::string(GT_SOURCE_DIR) + "/assets/levels");
+    const game::LevelLayout* layout = game::LevelPack::Find(1, 7, nullptr);  // most of its tiles fly off
+    ASSERT_NE(layout, nullptr);
+    ASSERT_TRUE(g.Open(1, 7));
+    GameObject* bar = g.h().Find("TopBar");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->parent()->GetChild(0), bar) << "drawn first, under every control";
+    const engine::Rect barRect = ScreenRect(*bar);
+    const char* names[] = {"Home-Button", "Restart-Button", "CoinCounter", "LevelCaption", "GhostTally", "Hint-Button", "Skip-Button"};
+    for (const char* name : names) EXPECT_TRUE(Holds(barRect, ScreenRect(*g.h().Find(name)))) << name << " sticks out of the bar";
+
+    ASSERT_EQ(ReplaySolution(g, *layout), "");
+    int intoBar = 0;
+    g.h().RunUntil([&] {
+        for (GameObject* t : GameObject::FindGameObjectsWithTag("Tile")) {
+            const engine::Rect world = t->GetComponent<engine::SpriteRenderer>()->Bounds();
+            const Vector2 a = g.h().WorldToScreen({world.x, world.y + world.height, 0});
+            const Vector2 b = g.h().WorldToScreen({world.x + world.width, world.y, 0});
+            intoBar += Meets({a.x, a.y, b.x - a.x, b.y - a.y}, barRect);
+        }
+        return false;
+    }, 90);
+    EXPECT_GT(intoBar, 0) << "the tiles fly up into the bar's band";
+    // The world is drawn first and every canvas over it: a tile is under the bar unless it is on one.
+    EXPECT_EQ(g.h().Find("Tiles")->GetComponentInChildren<engine::Canvas>(), nullptr);
 }
 
 TEST_F(PlayFeedbackTest, HintMarkersShowClearlyUnderTheGhostsAndTheBall) {
