@@ -53,6 +53,17 @@ void FrameStep(const FitParts& f) {
     f.tilesObject->SetLocalPosition(
         {sx * GameManager::boardBorderWidth - b.width * 0.5f, b.height * 0.5f - sy * GameManager::boardBorderWidth, 0});
 }
+// The level's sky picture follows the fitted camera and covers its whole view at its own proportions.
+void CoverView(const engine::Camera& cam) {
+    GameObject* sky = GameObject::Find("GameBackground");
+    auto* r = sky ? sky->GetComponent<engine::SpriteRenderer>() : nullptr;
+    if (!r || r->size.x <= 0 || r->size.y <= 0) return;
+    const engine::CameraView view = cam.View();
+    const float cover = std::max(2 * view.halfWidth / r->size.x, 2 * view.halfHeight / r->size.y);
+    const Vector3 p = sky->GetPosition();
+    sky->SetPosition({view.center.x, view.center.y, p.z});
+    sky->SetLocalScale({cover, cover, 1});
+}
 }  // namespace
 
 void BoardFitting::AdjustPuzzlePosition(GameManager& gm) {
@@ -92,7 +103,10 @@ void BoardFitting::AdjustBoardSize(GameManager& gm) {
         if (hintObject) hintObject->SetPosition({0, -1.5f, 0});
     }
     // The camera last, fitted to the picture as it will be drawn: the frame holds every tile.
-    if (engine::Camera* cam = gm.camera.Get()) FitCamera(*cam, PictureBounds(f.picture), FreeBand());
+    if (engine::Camera* cam = gm.camera.Get()) {
+        FitCamera(*cam, PictureBounds(f.picture), FreeBand());
+        CoverView(*cam);
+    }
     const int arming = ++gm.touchArming;
     gm.Invoke(TOUCH_DELAY, [&gm, arming] {
         if (arming == gm.touchArming) gm.ActivateTouch();

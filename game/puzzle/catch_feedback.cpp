@@ -31,7 +31,9 @@ Canvas* CanvasOf(const GameObject& element) {
     return nullptr;
 }
 
-int CountGhostSpots() { return int(GameObject::FindGameObjectsWithTag("star-collectable").size()); }
+int CountGhostSpots() {
+    return int(GameObject::FindGameObjectsWithTag("star-collectable").size());
+}
 }  // namespace
 
 CatchFeedback* CatchFeedback::Find() {
@@ -50,7 +52,8 @@ void CatchFeedback::Refresh() {
 
 void CatchFeedback::Catch(const GameObject& ghost) {
     const SpriteRenderer* picture = ghost.GetComponentInChildren<SpriteRenderer>(true);
-    const Rect bounds = picture ? picture->Bounds() : Rect{ghost.GetPosition().x, ghost.GetPosition().y, 0, 0};
+    const Rect bounds =
+        picture ? picture->Bounds() : Rect{ghost.GetPosition().x, ghost.GetPosition().y, 0, 0};
     const Vector3 at{bounds.Center().x, bounds.Center().y, 0};
 
     // The puff, in the world where the ghost stood.
@@ -68,7 +71,8 @@ void CatchFeedback::Catch(const GameObject& ghost) {
     GameObject* iconObject = icon.Get();
     if (!canvas || !cam || !iconObject || !picture) return;
     const Vector2 from = canvas->ScreenToCanvasPoint(cam->WorldToScreenPoint(at));
-    const Vector2 corner = canvas->ScreenToCanvasPoint(cam->WorldToScreenPoint({bounds.x + bounds.width, bounds.y, 0}));
+    const Vector2 corner =
+        canvas->ScreenToCanvasPoint(cam->WorldToScreenPoint({bounds.x + bounds.width, bounds.y, 0}));
     const Vector2 fromSize{std::fabs(corner.x - from.x) * 2, std::fabs(corner.y - from.y) * 2};
     const Vector2 to = RectTransform::Of(*iconObject).CanvasRect().Center();
     GameObject* flying = GameObject::Create("FlyingGhost", &canvas->gameObject());

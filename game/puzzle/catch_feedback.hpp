@@ -14,7 +14,7 @@
 namespace game {
 
 class CatchFeedback : public engine::Component {
-public:
+  public:
     /// Seconds of the puff on the tile and of the flight to the tally.
     static constexpr float POOF_TIME = 0.4f;
     static constexpr float FLIGHT_TIME = 0.7f;
@@ -40,11 +40,11 @@ public:
     void Start() override;
     void Update() override;
 
-private:
+  private:
     struct Flight {
         engine::Ref<engine::GameObject> object;
-        engine::Vector2 from, to;   // canvas units
-        engine::Vector2 fromSize;   // canvas units
+        engine::Vector2 from, to;  // canvas units
+        engine::Vector2 fromSize;  // canvas units
         float elapsed = 0;
     };
     struct Poof {

@@ -23,7 +23,8 @@ constexpr float ON_TRACK = 0.01f;  // world units
 float DistanceToSegment(Vector2 p, Vector2 a, Vector2 b) {
     const Vector2 ab = b - a;
     const float len2 = ab.x * ab.x + ab.y * ab.y;
-    const float t = len2 > 0 ? std::fmax(0.f, std::fmin(1.f, ((p.x - a.x) * ab.x + (p.y - a.y) * ab.y) / len2)) : 0;
+    const float t =
+        len2 > 0 ? std::fmax(0.f, std::fmin(1.f, ((p.x - a.x) * ab.x + (p.y - a.y) * ab.y) / len2)) : 0;
     const Vector2 q = a + ab * t;
     return (p - q).Magnitude();
 }
@@ -53,8 +54,10 @@ void RunAndWatch(PuzzleGame& g, int level, std::set<std::string>& facings) {
     game::GameManager& gm = g.h().gm();
     for (size_t i = 0; i + 1 < layout->solution.size(); ++i) {
         const game::LayoutMove& m = layout->solution[i];
-        if (m.kind == game::LayoutMove::Kind::Slide) g.Drag(m.from, m.to);
-        else g.Tap(m.from);
+        if (m.kind == game::LayoutMove::Kind::Slide)
+            g.Drag(m.from, m.to);
+        else
+            g.Tap(m.from);
     }
     const game::LayoutMove& last = layout->solution.back();
     const Vector2 from = g.Screen(last.from);
@@ -66,7 +69,8 @@ void RunAndWatch(PuzzleGame& g, int level, std::set<std::string>& facings) {
     } else {
         g.h().Tap(from);
     }
-    ASSERT_TRUE(g.h().RunUntil([&] { return gm.ballScript && gm.ballScript->move; }, 120)) << "the path is complete";
+    ASSERT_TRUE(g.h().RunUntil([&] { return gm.ballScript && gm.ballScript->move; }, 120))
+        << "the path is complete";
 
     Ball& ball = *gm.ballScript;
     GameObject& ballObject = ball.gameObject();
@@ -75,9 +79,11 @@ void RunAndWatch(PuzzleGame& g, int level, std::set<std::string>& facings) {
         ++frames;
         const Vector2 at = ballObject.GetPosition().XY();
         const GameObject* target = ball.targetWaypoint.Get();
-        const GameObject* left = ball.targetWaypointNum == 0 ? ball.firstWayPoint.Get()
-                                                              : ball.waypoints[size_t(ball.targetWaypointNum - 1)].Get();
-        if (target && left && DistanceToSegment(at, left->GetPosition().XY(), target->GetPosition().XY()) > ON_TRACK)
+        const GameObject* left = ball.targetWaypointNum == 0
+                                     ? ball.firstWayPoint.Get()
+                                     : ball.waypoints[size_t(ball.targetWaypointNum - 1)].Get();
+        if (target && left &&
+            DistanceToSegment(at, left->GetPosition().XY(), target->GetPosition().XY()) > ON_TRACK)
             ++offTrack;
         const GameObject* picture = nullptr;
         const std::string facing = Facing(ballObject, picture);
@@ -85,8 +91,9 @@ void RunAndWatch(PuzzleGame& g, int level, std::set<std::string>& facings) {
         const auto* r = picture ? picture->GetComponent<engine::SpriteRenderer>() : nullptr;
         if (!r || (r->Bounds().Center() - at).Magnitude() > ON_TRACK) {
             if (offPicture++ == 0)
-                ADD_FAILURE() << "the " << facing << " figure is drawn at (" << (r ? r->Bounds().Center().x : 0) << ", "
-                              << (r ? r->Bounds().Center().y : 0) << ") with the ball at (" << at.x << ", " << at.y << ")";
+                ADD_FAILURE() << "the " << facing << " figure is drawn at ("
+                              << (r ? r->Bounds().Center().x : 0) << ", " << (r ? r->Bounds().Center().y : 0)
+                              << ") with the ball at (" << at.x << ", " << at.y << ")";
         }
         return gm.goalAchieved;
     });

@@ -51,7 +51,7 @@ Vector2 ScreenCentre(GameObject& element) {
 }
 
 class PlayFeedbackTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { PuzzleGame::UseFixturePack(PLAY_LEVELS); }
     PuzzleGame g;
 };
@@ -63,20 +63,24 @@ TEST_F(PlayFeedbackTest, GhostsStayUprightOnTurnedTilesAndWhileTheirTileTurns) {
     ASSERT_NE(GhostOn(curve), nullptr);
     ASSERT_NE(GhostOn(turning), nullptr);
     EXPECT_NEAR(curve->GetRotation(), 90, 1e-3f) << "the tile itself is turned";
-    for (GameObject* tile : {curve, turning}) EXPECT_NEAR(GhostOn(tile)->GetRotation(), 0, 0.01f) << tile->name();
+    for (GameObject* tile : {curve, turning})
+        EXPECT_NEAR(GhostOn(tile)->GetRotation(), 0, 0.01f) << tile->name();
 
     GameObject* ghost = GhostOn(turning);
     const Vector2 offset = ghost->GetPosition().XY() - turning->GetPosition().XY();
     g.h().Tap(g.Screen({2, 0}));
     float worstTilt = 0, worstDrift = 0;
     int turningFrames = 0;
-    g.h().RunUntil([&] {
-        if (!ghost->activeInHierarchy()) return true;  // caught by the ball once the path is complete
-        turningFrames += turning->GetComponent<game::Tile>()->rotating;
-        worstTilt = std::fmax(worstTilt, std::fabs(ghost->GetRotation()));
-        worstDrift = std::fmax(worstDrift, (ghost->GetPosition().XY() - turning->GetPosition().XY() - offset).Magnitude());
-        return false;
-    }, 120);
+    g.h().RunUntil(
+        [&] {
+            if (!ghost->activeInHierarchy()) return true;  // caught by the ball once the path is complete
+            turningFrames += turning->GetComponent<game::Tile>()->rotating;
+            worstTilt = std::fmax(worstTilt, std::fabs(ghost->GetRotation()));
+            worstDrift = std::fmax(
+                worstDrift, (ghost->GetPosition().XY() - turning->GetPosition().XY() - offset).Magnitude());
+            return false;
+        },
+        120);
     EXPECT_GT(turningFrames, 0) << "the tile turned in view";
     EXPECT_NEAR(turning->GetRotation(), 0, 1e-3f);
     EXPECT_LT(worstTilt, 0.01f) << "the ghost turned with its tile";
@@ -88,7 +92,9 @@ TEST_F(PlayFeedbackTest, ACaughtGhostPuffsAndFliesToTheTallyWhichCountsIt) {
     game::CatchFeedback* tally = game::CatchFeedback::Find();
     ASSERT_NE(tally, nullptr);
     GameObject* tallyObject = &tally->gameObject();
-    auto text = [&] { return tallyObject->FindChild("GhostTallyText")->GetComponent<engine::TextLabel>()->text(); };
+    auto text = [&] {
+        return tallyObject->FindChild("GhostTallyText")->GetComponent<engine::TextLabel>()->text();
+    };
     g.h().RunFrames(1);
     EXPECT_EQ(text(), "0/3");
 
@@ -116,14 +122,16 @@ TEST_F(PlayFeedbackTest, ACaughtGhostPuffsAndFliesToTheTallyWhichCountsIt) {
     bool closing = true;
     engine::Ref<GameObject> flight = flying, puff = poof;
     int frames = 0;
-    g.h().RunUntil([&] {
-        if (!flight) return true;
-        ++frames;
-        const float d = (ScreenCentre(*flight) - icon).Magnitude();
-        closing &= d <= lastDistance + 1;
-        lastDistance = d;
-        return false;
-    }, 120);
+    g.h().RunUntil(
+        [&] {
+            if (!flight) return true;
+            ++frames;
+            const float d = (ScreenCentre(*flight) - icon).Magnitude();
+            closing &= d <= lastDistance + 1;
+            lastDistance = d;
+            return false;
+        },
+        120);
     EXPECT_TRUE(closing) << "the flight never turns back";
     EXPECT_LT(lastDistance, 40.f) << "it ends on the icon";
     EXPECT_NEAR(frames / 60.f, game::CatchFeedback::FLIGHT_TIME, 0.1f);
@@ -168,7 +176,8 @@ TEST_F(PlayFeedbackTest, EveryLevelLoadWaitsItsOwnTouchDelay) {
         const char* how;
         double after;  // seconds into the level
     };
-    for (const Leave leave : {Leave{"Restart-Button", 0.5}, Leave{"Restart-Button", 0.1}, Leave{"Home-Button", 0.6}}) {
+    for (const Leave leave :
+         {Leave{"Restart-Button", 0.5}, Leave{"Restart-Button", 0.1}, Leave{"Home-Button", 0.6}}) {
         SCOPED_TRACE(std::string(leave.how) + " after " + std::to_string(leave.after) + " s");
         g.h().RunSeconds(leave.after);
         ASSERT_FALSE(gm.boolTouchActive);
@@ -178,10 +187,12 @@ TEST_F(PlayFeedbackTest, EveryLevelLoadWaitsItsOwnTouchDelay) {
             g.h().LoadScene(scene);
         }
         int frames = 0;
-        g.h().RunUntil([&] {
-            ++frames;
-            return gm.boolTouchActive;
-        }, 120);
+        g.h().RunUntil(
+            [&] {
+                ++frames;
+                return gm.boolTouchActive;
+            },
+            120);
         EXPECT_GE(frames / 60.f, game::TOUCH_DELAY - 0.05f) << "touch came alive early";
         EXPECT_TRUE(gm.boolTouchActive);
         g.h().LoadScene(scene);  // the next round starts on a fresh load
@@ -201,7 +212,8 @@ bool Meets(const engine::Rect& a, const engine::Rect& b) {
 }
 
 bool Holds(const engine::Rect& outer, const engine::Rect& inner) {
-    return inner.x >= outer.x - 0.5f && inner.y >= outer.y - 0.5f && inner.x + inner.width <= outer.x + outer.width + 0.5f &&
+    return inner.x >= outer.x - 0.5f && inner.y >= outer.y - 0.5f &&
+           inner.x + inner.width <= outer.x + outer.width + 0.5f &&
            inner.y + inner.height <= outer.y + outer.height + 0.5f;
 }
 
@@ -215,20 +227,24 @@ TEST(PlayTopBarTest, TilesFlyingOffAtTheGoalPassUnderTheTopBar) {
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->parent()->GetChild(0), bar) << "drawn first, under every control";
     const engine::Rect barRect = ScreenRect(*bar);
-    const char* names[] = {"Home-Button", "Restart-Button", "CoinCounter", "LevelCaption", "GhostTally", "Hint-Button", "Skip-Button"};
-    for (const char* name : names) EXPECT_TRUE(Holds(barRect, ScreenRect(*g.h().Find(name)))) << name << " sticks out of the bar";
+    const char* names[] = {"Home-Button", "Restart-Button", "CoinCounter", "LevelCaption",
+                           "GhostTally",  "Hint-Button",    "Skip-Button"};
+    for (const char* name : names)
+        EXPECT_TRUE(Holds(barRect, ScreenRect(*g.h().Find(name)))) << name << " sticks out of the bar";
 
     ASSERT_EQ(ReplaySolution(g, *layout), "");
     int intoBar = 0;
-    g.h().RunUntil([&] {
-        for (GameObject* t : GameObject::FindGameObjectsWithTag("Tile")) {
-            const engine::Rect world = t->GetComponent<engine::SpriteRenderer>()->Bounds();
-            const Vector2 a = g.h().WorldToScreen({world.x, world.y + world.height, 0});
-            const Vector2 b = g.h().WorldToScreen({world.x + world.width, world.y, 0});
-            intoBar += Meets({a.x, a.y, b.x - a.x, b.y - a.y}, barRect);
-        }
-        return false;
-    }, 90);
+    g.h().RunUntil(
+        [&] {
+            for (GameObject* t : GameObject::FindGameObjectsWithTag("Tile")) {
+                const engine::Rect world = t->GetComponent<engine::SpriteRenderer>()->Bounds();
+                const Vector2 a = g.h().WorldToScreen({world.x, world.y + world.height, 0});
+                const Vector2 b = g.h().WorldToScreen({world.x + world.width, world.y, 0});
+                intoBar += Meets({a.x, a.y, b.x - a.x, b.y - a.y}, barRect);
+            }
+            return false;
+        },
+        90);
     EXPECT_GT(intoBar, 0) << "the tiles fly up into the bar's band";
     // The world is drawn first and every canvas over it: a tile is under the bar unless it is on one.
     EXPECT_EQ(g.h().Find("Tiles")->GetComponentInChildren<engine::Canvas>(), nullptr);
@@ -243,9 +259,12 @@ TEST_F(PlayFeedbackTest, HintMarkersShowClearlyUnderTheGhostsAndTheBall) {
     ASSERT_NE(hint, nullptr);
     int ghostOrder = 1 << 30;
     for (GameObject* t : GameObject::FindGameObjectsWithTag("Tile"))
-        if (GameObject* ghost = GhostOn(t)) ghostOrder = std::min(ghostOrder, ghost->GetComponentInChildren<engine::SpriteRenderer>()->sortingOrder);
+        if (GameObject* ghost = GhostOn(t))
+            ghostOrder =
+                std::min(ghostOrder, ghost->GetComponentInChildren<engine::SpriteRenderer>()->sortingOrder);
     int ballOrder = 1 << 30;
-    for (auto* r : g.h().gm().ball->GetComponentsInChildren<engine::SpriteRenderer>(true)) ballOrder = std::min(ballOrder, r->sortingOrder);
+    for (auto* r : g.h().gm().ball->GetComponentsInChildren<engine::SpriteRenderer>(true))
+        ballOrder = std::min(ballOrder, r->sortingOrder);
     ASSERT_EQ(hint->ChildCount(), 4);
     for (int i = 0; i < hint->ChildCount(); ++i) {
         auto* r = hint->GetChild(i)->GetComponent<engine::SpriteRenderer>();
