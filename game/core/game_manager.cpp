@@ -206,6 +206,7 @@ void GameManager::LoadLevel() {
         if (currentLevel != 1 || currentPack != 1) pop->boolLevel1 = false;
     }
     boolTouchActive = false;
+    ++touchArming;  // a delay still pending from the level before is void
     inGameGhostList.clear();
     // 2
     GameObject* canvas = GameObject::Find("Canvas");

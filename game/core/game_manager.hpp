@@ -100,6 +100,9 @@ public:
 
     // Slide state.
     bool boolTouchActive = false;
+    /// Counts the touch delays started; a delay arms touch only while it is the latest one, so the
+    /// delay of a level left early (Retry, Home) never fires into the next one.
+    int touchArming = 0;
     engine::Ref<Tile> targetTile;
     bool startSwipe = false;
     int tileX = 0, tileY = 0;

@@ -13,6 +13,7 @@
 #include "engine/ui/canvas.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/ghosts/ghost_missed_panel_script.hpp"
+#include "game/puzzle/catch_feedback.hpp"
 #include "game/progress/prefs_keys.hpp"
 #include "game/puzzle/level_completion.hpp"
 #include "game/rewards/pop_up_script.hpp"
@@ -23,6 +24,8 @@ using namespace engine;
 
 namespace {
 constexpr float ARRIVAL = 0.00001f;
+// How far the side figure stands above the ball; its picture sits as far below inside it.
+constexpr float SIDE_FIGURE_LIFT = 0.5f;
 constexpr const char* SCENE_999 = "999GhostsScene";
 constexpr const char* KEY_999_PLAYED = "999GhostScenePlayed";
 
@@ -38,7 +41,14 @@ void Ball::Awake() { firstWayPoint = GameObject::Find("tile_0"); }
 void Ball::ShowFigure(int child, bool headingRight) {
     for (int i = 0; i < gameObject().ChildCount(); ++i) gameObject().GetChild(i)->SetActive(i == child);
     if (child == FIGURE_SIDE)
-        if (GameObject* side = gameObject().GetChild(FIGURE_SIDE)) side->SetLocalEulerAngles({0, headingRight ? 180.f : 0.f, 0});
+        if (GameObject* side = gameObject().GetChild(FIGURE_SIDE)) {
+            side->SetLocalEulerAngles({0, headingRight ? 180.f : 0.f, 0});
+            // The side figure stands half a unit up and its picture half a unit down inside it, so the
+            // picture is drawn on the track. The level start lifts it only when the run starts
+            // sideways: set the lift here too, or a run that starts upright rides below the rails on
+            // every sideways stretch.
+            side->SetLocalPosition({0, SIDE_FIGURE_LIFT, 0});
+        }
 }
 
 void Ball::Update() {
@@ -126,8 +136,11 @@ void Ball::OnTriggerEnter2D(Collider2D& other) {
     GameObject& spot = other.gameObject();
     GameManager* gm = GameManager::instance;
     if (!spot.CompareTag("star-collectable") || !gm || gm->goalAchieved) return;
+    if (GameObject* ghost = spot.GetChild(0)) {
+        if (CatchFeedback* feedback = CatchFeedback::Find()) feedback->Catch(*ghost);
+        gm->collectedGhostList.push_back(ghost);
+    }
     spot.SetActive(false);
-    if (GameObject* ghost = spot.GetChild(0)) gm->collectedGhostList.push_back(ghost);
     gm->stars += 1;
     Play(&SoundManager::scoreSound);
 }
@@ -146,10 +159,6 @@ void Ball::GhostMissed() {
     if (!copy) return;
     if (auto* panel = copy->GetComponentInChildren<GhostMissedPanelScript>(true)) panel->ShowMissedGhosts(*gm);
 }
-
-namespace {
-constexpr float SIDE_FIGURE_LIFT = 0.5f;
-}  // namespace
 
 Template BuildBallTemplate() {
     return [](GameObject* parent) {

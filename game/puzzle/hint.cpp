@@ -14,6 +14,9 @@ namespace game {
 using namespace engine;
 
 namespace {
+// A shown marker is drawn fully opaque: at half strength it was lost against the bright tiles.
+constexpr float MARKER_SHOWN_ALPHA = 1;
+
 void Collect(GameObject& g, std::vector<Ref<GameObject>>& out) {
     for (auto& child : g.children()) {
         if (!child->activeInHierarchy()) continue;
@@ -97,7 +100,7 @@ void Hint::showPath() {
     if (!(timer > timeStep)) return;
     if (counter >= 0 && counter < int(hints.size()))
         if (GameObject* marker = hints[size_t(counter)].Get())
-            if (auto* r = marker->GetComponent<SpriteRenderer>()) r->color = {1, 1, 1, 0.5f};
+            if (auto* r = marker->GetComponent<SpriteRenderer>()) r->color = {1, 1, 1, MARKER_SHOWN_ALPHA};
     timer = 0;
     show = false;
     if (counter < numHints) {

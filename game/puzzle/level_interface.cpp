@@ -6,6 +6,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/progress/prefs_keys.hpp"
+#include "game/puzzle/catch_feedback.hpp"
 #include "game/puzzle/level_completed_dialog.hpp"
 #include "game/rewards/pop_up_script.hpp"
 #include "game/shell/coin_counter.hpp"
@@ -23,10 +24,28 @@ int StoredInt(const char* key) { return PrefsStore::Exists() ? PrefsStore::Insta
 constexpr float TOP_MARGIN = 70;
 constexpr float SIDE_MARGIN = 50;
 constexpr float ACTION_ROW = TOP_MARGIN + 330;  // top edge of the hint and skip row
+// The top bar reaches below the action row (180 high) by its gold rim and shadow.
+constexpr float TOP_BAR_HEIGHT = ACTION_ROW + 180 + 40;
+// The caught-ghost tally at the right of the caption row; the caption keeps clear of it.
+constexpr Vector2 TALLY_SIZE{220, 92};
+constexpr float CAPTION_INSET = SIDE_MARGIN + TALLY_SIZE.x + 20;
+constexpr const char* TALLY_GHOST = "ghosts/ghost-01";
 }  // namespace
 
 void BuildLevelInterface(GameObject& canvas) {
     GameObject* ui = UiFactory::Element("LevelInterface", canvas);
+
+    // The bar behind the controls: drawn over the world, so tiles flying off at the goal pass under it
+    // and never over a control. The board is fitted below its lower edge.
+    UiImage& bar = UiFactory::Image("TopBar", *ui, "board/top-bar");
+    bar.preserveAspect = false;
+    bar.raycastTarget = false;
+    RectTransform& barRect = RectTransform::Of(bar.gameObject());
+    barRect.anchorMin = {0, 1};
+    barRect.anchorMax = {1, 1};
+    barRect.pivot = {0.5f, 1};
+    barRect.anchoredPosition = {0, 0};
+    barRect.sizeDelta = {0, TOP_BAR_HEIGHT};
 
     Button& home = UiFactory::RoundButton("Home-Button", *ui, "ui/icon-home");
     UiFactory::Place(home.gameObject(), {0, 1}, {SIDE_MARGIN, -TOP_MARGIN}, {150, 150});
@@ -54,7 +73,25 @@ void BuildLevelInterface(GameObject& canvas) {
     TextLabel& caption = UiFactory::Label(
         "LevelCaption", *ui, LevelCompletedDialog::CaptionFor(GameManager::currentLevel, GameManager::currentPack), 72,
         UiFactory::TEXT_LIGHT, true);
-    UiFactory::Place(caption.gameObject(), {0.5f, 1}, {0, -TOP_MARGIN - 175}, {700, 100});
+    // Across the row, as far in from both sides as the tally is from the right, so it stays centred.
+    RectTransform& captionRect = RectTransform::Of(caption.gameObject());
+    captionRect.anchorMin = {0, 1};
+    captionRect.anchorMax = {1, 1};
+    captionRect.pivot = {0.5f, 1};
+    captionRect.anchoredPosition = {0, -TOP_MARGIN - 175};
+    captionRect.sizeDelta = {-2 * CAPTION_INSET, 100};
+
+    // The caught ghosts: a capsule at the right of the caption that the caught ghosts fly into.
+    UiImage& tally = UiFactory::Image("GhostTally", *ui, "ui/progress-bar-back");
+    tally.preserveAspect = false;
+    UiFactory::Place(tally.gameObject(), {1, 1}, {-SIDE_MARGIN, -TOP_MARGIN - 180}, {TALLY_SIZE.x, TALLY_SIZE.y});
+    UiImage& ghostIcon = UiFactory::Image("GhostTallyIcon", tally.gameObject(), TALLY_GHOST);
+    UiFactory::Center(ghostIcon.gameObject(), {0, 0.5f}, {40, 4}, {104, 104});
+    TextLabel& caught = UiFactory::Label("GhostTallyText", tally.gameObject(), "0/0", 52, UiFactory::TEXT_LIGHT, true);
+    UiFactory::Stretch(caught.gameObject(), {0, 0}, {1, 1}, 92, 6, 18, 6);
+    auto& feedback = tally.gameObject().AddComponent<CatchFeedback>();
+    feedback.icon = &ghostIcon.gameObject();
+    feedback.label = &caught;
 
     Button& hint = UiFactory::RoundButton("Hint-Button", *ui, "ui/icon-hint");
     UiFactory::Place(hint.gameObject(), {0, 1}, {SIDE_MARGIN + 20, -ACTION_ROW}, {180, 180});

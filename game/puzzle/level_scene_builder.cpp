@@ -54,7 +54,9 @@ constexpr float TILE_INERTIA = 360.f / (2 * Mathf::PI);
 constexpr int ORDER_PICTURE = -10;
 constexpr int ORDER_TILE = 0;
 constexpr int ORDER_SPOT = 1;
-constexpr int ORDER_MARKER = 15;
+// Hint markers ring the cells of the path over the tiles and under the ghosts and the ball.
+constexpr int ORDER_MARKER = 2;
+constexpr float MARKER_OF_CELL = 0.94f;
 
 GameObject* AddSprite(const std::string& name, GameObject* parent, const std::string& sprite, int order) {
     GameObject* g = GameObject::Create(name, parent);
@@ -180,7 +182,9 @@ void BuildLevelObjects(const LevelLayout& layout) {
         const Cell c = layout.hintPath[i];
         GameObject* marker = AddSprite("hint-" + std::to_string(i), hint, "tiles/hint-marker", ORDER_MARKER);
         marker->SetLocalPosition({w * 0.5f + w * float(c.col), -w * 0.5f - w * float(c.row), -0.5f});
-        marker->GetComponent<SpriteRenderer>()->color = {1, 1, 1, 0};
+        auto* r = marker->GetComponent<SpriteRenderer>();
+        r->size = {w * MARKER_OF_CELL, w * MARKER_OF_CELL};
+        r->color = {1, 1, 1, 0};
     }
 }
 

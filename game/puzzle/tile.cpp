@@ -95,6 +95,19 @@ void Tile::Update() {
         }
         g.SetLocalEulerAngles(e);
     }
+    KeepPiecesUpright();
+}
+
+void Tile::KeepPiecesUpright() {
+    // Ghosts ride on their tile's spot: they move with the tile but never turn with it.
+    for (auto& child : gameObject().children()) {
+        if (!child->CompareTag("star-collectable")) continue;
+        const float tilt = child->GetRotation();
+        if (tilt == 0) continue;
+        Vector3 e = child->GetLocalEulerAngles();
+        e.z -= tilt;
+        child->SetLocalEulerAngles(e);
+    }
 }
 
 }  // namespace game

@@ -39,6 +39,8 @@ public:
     void BeginRotation();
     /// One frame of the appearing animation.
     void ScaleAnim();
+    /// Turns the pieces standing on the tile (its ghost spot) back upright after the tile turned.
+    void KeepPiecesUpright();
 
     void Awake() override;
     void Update() override;

@@ -24,6 +24,20 @@ constexpr float SAME_SPOT = 0.00001f;
 
 bool BallMoving(const GameManager& gm) { return gm.ballScript && gm.ballScript->move; }
 
+// Whether a tile other than `moving` stands on the cell centred at `cell`, or is on its way there. A
+// tile still growing in has a small collider, so the board's cell collider under the pointer says
+// nothing about the cell being free: the tiles' own places decide.
+bool CellTaken(const GameManager& gm, Vector3 cell, const Tile& moving) {
+    const Vector2 half = GameManager::tileSize * 0.5f;
+    for (const Ref<Tile>& t : gm.tiles) {
+        const Tile* other = t.Get();
+        if (!other || other == &moving || !other->rb) continue;  // a tile without a body has flown off
+        const Vector3 p = other->gameObject().GetPosition();
+        if (std::fabs(p.x - cell.x) < half.x && std::fabs(p.y - cell.y) < half.y) return true;
+    }
+    return false;
+}
+
 bool PartOfTile(const GameObject& g) {
     // Track ends carry the tag "connection_point"; their names are accepted as tags too.
     return g.CompareTag("star-collectable") || g.CompareTag(ConnectionPoint::TAG) ||
@@ -76,6 +90,7 @@ void TileSlider::CheckClickPosition(GameManager& gm) {
     gm.moveToY = RowOf(gm, cell.y);
     Tile* held = gm.targetTile.Get();
     if (!held || gm.boardState != GameManager::NO_MOVE) return;
+    if (CellTaken(gm, cell, *held)) return;
     gm.startSwipe = true;
     if (gm.tileY == gm.moveToY && std::abs(gm.tileX - gm.moveToX) == 1)
         gm.boardState = gm.tileX == gm.moveToX + 1 ? GameManager::MOV_LEFT : GameManager::MOV_RIGHT;

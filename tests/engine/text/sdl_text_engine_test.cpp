@@ -7,7 +7,7 @@
 
 #include "engine/text/null_text_engine.hpp"
 #include "engine/text/utf8.hpp"
-#include "tests/engine/text/png_writer.hpp"
+#include "engine/backend/png_io.hpp"
 
 namespace {
 
@@ -213,8 +213,20 @@ TEST_F(SdlTextEngineTest, WritesASampleOfEveryScript) {
     const std::string path =
         wanted ? wanted
                : (std::filesystem::path(::testing::TempDir()) / "ghosttracks_text_sample.png").string();
-    ASSERT_TRUE(testsupport::WritePng(shown, path)) << path;
-    EXPECT_GT(std::filesystem::file_size(path), shown.rgba.size());
+    std::string error;
+    ASSERT_TRUE(engine::SavePng(shown, path, &error)) << path << ": " << error;
+    // The file read back is the picture drawn, and each of its three lines (Latin, Devanagari,
+    // Bengali) left dark ink in its own third.
+    const Image back = engine::LoadPng(path, &error);
+    ASSERT_EQ(back.width, shown.width) << error;
+    ASSERT_EQ(back.height, shown.height);
+    EXPECT_TRUE(back.rgba == shown.rgba) << "the file holds other pixels than those drawn";
+    for (int band = 0; band < 3; ++band) {
+        int dark = 0;
+        for (int y = 10 + band * image.height / 3; y < 10 + (band + 1) * image.height / 3; ++y)
+            for (int x = 0; x < back.width; ++x) dark += back.At(x, y)[0] < 128;
+        EXPECT_GT(dark, 200) << "line " << band + 1 << " of the sample is blank";
+    }
 }
 
 TEST(TextEngineInstance, FallsBackToFixedMetricsUntilAnEngineIsSet) {

@@ -183,7 +183,8 @@ TEST_F(GhostPanelsScreenTest, GhostScreensReadWellInEnglishAndHindi) {
     GameHarnessOptions o;
     o.app.width = 1080;
     o.app.height = 1920;
-    o.app.screenshot = "unused.png";  // a renderer, so that labels measure real text
+    // Labels measure with the real fonts from the object tree; frames are drawn only to be looked at.
+    if (dir) o.app.screenshot = "unused.png";
     h = std::make_unique<GameHarness>(o);
     Entry(0).SetGhostKillCount(27);
     Entry(5).SetGhostKillCount(4);

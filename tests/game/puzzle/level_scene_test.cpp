@@ -105,18 +105,25 @@ TEST(LevelSceneTest, TheBoardIsFittedForFourAndFiveColumns) {
         EXPECT_FLOAT_EQ(picture->GetLocalScale().x, c.pictureScale) << c.level;
         EXPECT_TRUE(Near(GameObject::Find("Board")->GetPosition(), c.board)) << c.level;
         EXPECT_TRUE(Near(GameObject::Find("Hint")->GetPosition(), c.hint)) << c.level;
-        // The grid fills the picture's inner field (its 15 px frame aside) and the screen is as wide
-        // as the picture was when the camera was fitted.
+        // The grid sits centred inside the picture's frame (on five columns it fills the inner field,
+        // the 15 px frame aside), and the whole picture is on the screen for both board sizes.
         auto* sprite = picture->GetComponent<engine::SpriteRenderer>();
         const engine::Rect bounds = sprite->Bounds();
         const game::Board* desc = GameObject::Find("Tiles")->GetComponent<game::Board>();
         const float grid = desc->mapSize.x * desc->tileSize.x / 100;
         if (c.level == 1) {
             EXPECT_NEAR(bounds.width * 641 / 671, grid, 1e-3f);
-            EXPECT_NEAR(GameObject::Find("Tiles")->GetPosition().x + grid / 2, bounds.Center().x, 1e-3f);
-            const engine::Camera* cam = engine::Camera::main();
-            EXPECT_NEAR(cam->View().halfWidth * 2, bounds.width, 1e-3f) << "the picture spans the screen";
         }
+        EXPECT_LT(grid, bounds.width) << c.level;
+        EXPECT_NEAR(GameObject::Find("Tiles")->GetPosition().x + grid / 2, bounds.Center().x, 1e-3f) << c.level;
+        const engine::Camera* cam = engine::Camera::main();
+        const engine::Vector2 topLeft = cam->WorldToScreenPoint({bounds.x, bounds.y + bounds.height, 0});
+        const engine::Vector2 bottomRight = cam->WorldToScreenPoint({bounds.x + bounds.width, bounds.y, 0});
+        const engine::Vector2 screen = cam->ScreenSize();
+        EXPECT_GE(topLeft.x, 0) << c.level;
+        EXPECT_GE(topLeft.y, 0) << c.level;
+        EXPECT_LE(bottomRight.x, screen.x) << c.level;
+        EXPECT_LE(bottomRight.y, screen.y) << c.level;
     }
 }
 

@@ -1,14 +1,17 @@
 // The level screen as a player sees it: the board fitted inside the screen and every control of the
-// interface clear of it, on a 9:16 and on a tall phone, for both board sizes.
+// interface clear of it, on every portrait shape from 3:4 to 9:21, for both board sizes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 
 #include "engine/core/game_object.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text_label.hpp"
+#include "game/puzzle/board_fitting.hpp"
 #include "game/puzzle/tile.hpp"
 #include "tests/support/game_harness.hpp"
 
@@ -20,12 +23,11 @@ struct Screen {
 };
 struct Case {
     Screen screen;
-    int level;  // pack 1: level 3 is a 4x4 board, level 7 a 5x5 one
+    int level;
 };
-// The case's name in ctest: screen size and level.
-[[maybe_unused]] void PrintTo(const Case& c, std::ostream* os) {
-    *os << c.screen.width << "x" << c.screen.height << "-level-" << c.level;
-}
+// Pack 1: level 3 is a 4x4 board, level 57 the first 5x5 one.
+constexpr int LEVEL_4X4 = 3;
+constexpr int LEVEL_5X5 = 57;
 
 Rect Union(const Rect& a, const Rect& b) {
     if (a.width <= 0) return b;
@@ -58,10 +60,20 @@ bool Overlap(const Rect& a, const Rect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
+// Failures name the case by its screen and level rather than by its bytes.
+void PrintTo(const Case& c, std::ostream* os) { *os << c.screen.width << "x" << c.screen.height << " level " << c.level; }
+
+struct Named {
+    std::string operator()(const ::testing::TestParamInfo<Case>& info) const {
+        const Case& c = info.param;
+        return std::to_string(c.screen.width) + "x" + std::to_string(c.screen.height) + "_level" + std::to_string(c.level);
+    }
+};
+
 class LevelScreenTest : public ::testing::TestWithParam<Case> {};
 }  // namespace
 
-TEST_P(LevelScreenTest, TheBoardFitsTheScreenAndNoControlCoversIt) {
+TEST_P(LevelScreenTest, TheBoardFitsBetweenTheControlsAndTheBannerStrip) {
     const Case c = GetParam();
     testsupport::GameHarnessOptions options;
     options.app.width = c.screen.width;
@@ -69,29 +81,48 @@ TEST_P(LevelScreenTest, TheBoardFitsTheScreenAndNoControlCoversIt) {
     testsupport::GameHarness h(options);
     ASSERT_TRUE(h.OpenLevel(1, c.level));
     h.RunSeconds(1.0);  // every tile has grown in
+    EXPECT_EQ(h.BoardSize().col, c.level == LEVEL_5X5 ? 5 : 4);
 
-    Rect board{};
+    Rect tiles{};
     for (GameObject* tile : GameObject::FindGameObjectsWithTag("Tile"))
-        if (auto* r = tile->GetComponent<SpriteRenderer>()) board = Union(board, r->Bounds());
-    const Rect onScreen = ToScreen(h, board);
-    EXPECT_GE(onScreen.x, 0) << "the grid's left column is on the screen";
-    EXPECT_LE(onScreen.x + onScreen.width, float(c.screen.width) + 0.5f) << "and so is its right column";
-    EXPECT_GE(onScreen.y, 0);
-    EXPECT_LE(onScreen.y + onScreen.height, float(c.screen.height));
-    const float centre = onScreen.x + onScreen.width / 2;
-    EXPECT_NEAR(centre, c.screen.width / 2.f, c.screen.width * 0.02f) << "the grid is centred";
+        if (auto* r = tile->GetComponent<SpriteRenderer>()) tiles = Union(tiles, r->Bounds());
+    const Rect grid = ToScreen(h, tiles);
+    const Rect frame = ToScreen(h, GameObject::Find("board-image")->GetComponent<SpriteRenderer>()->Bounds());
+    const float w = float(c.screen.width), hgt = float(c.screen.height);
+    const float unit = GameObject::Find("Canvas")->GetComponent<engine::Canvas>()->ScaleFactor();
 
-    for (const char* name : {"Home-Button", "Restart-Button", "CoinCounter", "LevelCaption", "Hint-Button",
+    // The whole frame on the screen, above the banner strip, and centred.
+    EXPECT_GE(frame.x, 0) << "the frame's left edge is on the screen";
+    EXPECT_LE(frame.x + frame.width, w) << "and its right edge";
+    EXPECT_GE(frame.y, 0);
+    EXPECT_LE(frame.y + frame.height, hgt - game::kBannerStripHeight * unit + 0.5f) << "clear of the banner strip";
+    EXPECT_NEAR(frame.x + frame.width / 2, w / 2, 2.f) << "the frame is centred";
+    // Every tile inside the frame, the grid centred in it.
+    EXPECT_GE(grid.x, frame.x);
+    EXPECT_LE(grid.x + grid.width, frame.x + frame.width + 0.5f);
+    EXPECT_GE(grid.y, frame.y);
+    EXPECT_LE(grid.y + grid.height, frame.y + frame.height + 0.5f);
+    EXPECT_NEAR(grid.x + grid.width / 2, frame.x + frame.width / 2, frame.width * 0.02f) << "the grid is centred in its frame";
+    EXPECT_GT(frame.width, w * 0.6f) << "the board uses the room it has";
+
+    for (const char* name : {"Home-Button", "Restart-Button", "CoinCounter", "LevelCaption", "GhostTally", "Hint-Button",
                              "HintBadge", "Skip-Button"}) {
         GameObject* g = GameObject::Find(name);
         ASSERT_NE(g, nullptr) << name;
-        EXPECT_FALSE(Overlap(ControlOnScreen(*g), onScreen)) << name << " covers the board";
+        const Rect control = ControlOnScreen(*g);
+        EXPECT_FALSE(Overlap(control, frame)) << name << " covers the board";
+        EXPECT_GE(control.x, 0) << name;
+        EXPECT_LE(control.x + control.width, w) << name;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LevelScreenTest,
-                         ::testing::Values(Case{{1080, 1920}, 3}, Case{{1080, 1920}, 7}, Case{{1080, 2340}, 3},
-                                           Case{{1080, 2340}, 7}));
+                         ::testing::Values(Case{{1080, 1920}, LEVEL_4X4}, Case{{1080, 1920}, LEVEL_5X5},
+                                           Case{{1080, 2340}, LEVEL_4X4}, Case{{1080, 2340}, LEVEL_5X5},
+                                           Case{{1080, 2520}, LEVEL_4X4}, Case{{1080, 2520}, LEVEL_5X5},
+                                           Case{{1200, 1600}, LEVEL_4X4}, Case{{1200, 1600}, LEVEL_5X5},
+                                           Case{{1536, 2048}, LEVEL_4X4}, Case{{1536, 2048}, LEVEL_5X5}),
+                         Named());
 
 TEST(LevelCoinsTest, TheCounterShowsTheStoredCoinsAndFollowsThem) {
     testsupport::GameHarness h;

@@ -1,6 +1,7 @@
 #include "game/puzzle/level_interface.hpp"
 
 #include <cstdlib>
+#include <ostream>
 
 #include <gtest/gtest.h>
 
@@ -18,24 +19,26 @@
 using namespace engine;
 
 namespace {
+// A screen size in pixels; cases show as "1080x1920" in test listings, not as the bytes of a vector.
+struct ScreenSize {
+    float x, y;
+};
+void PrintTo(const ScreenSize& s, std::ostream* os) { *os << int(s.x) << "x" << int(s.y); }
 
 bool Overlap(const Rect& a, const Rect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
-// Portrait and tall screens; ctest names the cases after their size (1080x1920).
-struct ScreenSize {
-    float x, y;
-};
-[[maybe_unused]] void PrintTo(const ScreenSize& s, std::ostream* os) { *os << int(s.x) << "x" << int(s.y); }
-
+// Portrait and tall screens.
 class LevelInterfaceTest : public testsupport::DialogTest, public ::testing::WithParamInterface<ScreenSize> {
 protected:
     void SetUp() override {
         AppOptions app;
         app.width = int(GetParam().x);
         app.height = int(GetParam().y);
-        app.screenshot = "unused.png";  // a renderer, so that labels measure real text
+        // Labels measure with the real fonts from the object tree; frames are drawn only when they are
+        // to be looked at.
+        if (std::getenv("GT_SCREENSHOT_DIR")) app.screenshot = "unused.png";
         Boot(app);
     }
 };
@@ -45,7 +48,8 @@ TEST_P(LevelInterfaceTest, ControlsStayOnTheScreenAndNeverMeetEachOther) {
     game::BuildLevelInterface(Canvas());
     harness->RunFrames(1);
     const Vector2 size = Canvas().GetComponent<engine::Canvas>()->Size();
-    const char* names[] = {"Home-Button", "Restart-Button", "CoinCounter", "LevelCaption", "Hint-Button", "HintBadge", "Skip-Button"};
+    const char* names[] = {"Home-Button", "Restart-Button", "CoinCounter", "LevelCaption", "GhostTally",
+                           "Hint-Button", "HintBadge", "Skip-Button"};
     std::vector<Rect> rects;
     for (const char* name : names) {
         GameObject* g = GameObject::Find(name);
@@ -107,7 +111,11 @@ TEST_P(LevelInterfaceTest, DialogsReadWellInEveryScript) {
     Localization::Instance().SetLanguage("English");
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, LevelInterfaceTest, ::testing::Values(ScreenSize{1080, 1920}, ScreenSize{1080, 2340}),
-                         [](const ::testing::TestParamInfo<ScreenSize>& screen) { return std::to_string(int(screen.param.y)); });
+INSTANTIATE_TEST_SUITE_P(Screens, LevelInterfaceTest,
+                         ::testing::Values(ScreenSize{1080, 1920}, ScreenSize{1080, 2340}, ScreenSize{1080, 2520},
+                                           ScreenSize{1200, 1600}, ScreenSize{1536, 2048}),
+                         [](const ::testing::TestParamInfo<ScreenSize>& screen) {
+                             return std::to_string(int(screen.param.x)) + "x" + std::to_string(int(screen.param.y));
+                         });
 
 }  // namespace

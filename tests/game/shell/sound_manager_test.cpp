@@ -109,8 +109,13 @@ TEST_F(SoundManagerTest, EachPlayerIsAnAudioSourceOnItsOwnChildAndTheMusicLoops)
 
     GameManager::musicEnabled = true;
     sound.PlaySound(sound.music);
-    app.RunSeconds(2);
-    EXPECT_EQ(device->MusicName(), "Music1") << "the music keeps playing: it loops until stopped";
+    // Past the tune's end: it plays on, as the same play, never restarted.
+    const double tune = sound.music->clip()->length();
+    ASSERT_GT(tune, 10.0);
+    app.RunSeconds(tune + 2);
+    EXPECT_EQ(device->MusicName(), "Music1") << "the music keeps playing after its end: it loops until stopped";
+    EXPECT_TRUE(sound.music->isPlaying());
+    EXPECT_EQ(std::count(device->Calls().begin(), device->Calls().end(), "music start Music1"), 1);
 }
 
 TEST_F(SoundManagerTest, TheFirstSoundManagerStaysAcrossScenesAndLaterCopiesRemoveThemselves) {
