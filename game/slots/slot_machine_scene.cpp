@@ -262,6 +262,12 @@ GameObject* BuildCelebration(GameObject& canvas, const std::string& name, const 
     UiImage& art = UiFactory::Image("Picture", *title, picture);
     UiFactory::Center(art.gameObject(), {0.5f, 0.62f}, {0, 0}, {360 * scale, 360 * scale});
     art.raycastTarget = false;
+    if (!shade) {
+        // Without the dimmed screen the title stands on a ribbon, so it reads over whatever is behind.
+        UiImage& ribbon = UiFactory::Image("Ribbon", *title, "ui/ribbon");
+        UiFactory::Center(ribbon.gameObject(), {0.5f, 0.12f}, {0, 0}, {760, 180});
+        ribbon.raycastTarget = false;
+    }
     TextLabel& text = UiFactory::Label("Text", *title, UiFactory::Text(key), int(120 * scale), UiFactory::TEXT_GOLD, true);
     LocalizedTextLabel::Attach(text, key);
     UiFactory::Center(text.gameObject(), {0.5f, 0.12f}, {0, 0}, {900, 170 * scale});
@@ -279,11 +285,7 @@ void BuildSlotMachineScene(Scene&) {
     canvas->AddComponent<Canvas>().matchWidthOrHeight = 1;  // tablets keep the whole machine in height
     canvas->AddComponent<CanvasScaleSetter>();
 
-    UiImage& sky = UiFactory::Image("Background", *canvas, "backgrounds/level-background");
-    RectTransform::Of(sky.gameObject()).StretchToParent();
-    sky.preserveAspect = false;
-    sky.color = Color{0.55f, 0.5f, 0.8f, 1};  // dimmed: the machine's lights are the show
-    sky.raycastTarget = false;
+    SceneCamera::CreateSky({10.8f, 19.2f});
 
     GameObject* soundsObject = GameObject::Create("SlotSounds");
     auto& sounds = soundsObject->AddComponent<SlotSounds>();
