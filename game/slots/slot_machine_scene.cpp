@@ -120,7 +120,8 @@ GameObject* BuildReel(GameObject& reels, int reel, GameController& controller, R
     auto& stripAnimator = stripObject->AddComponent<Animator>();
     stripAnimator.AddState(State(ReelStrip::STILL_STATE, {Key(AnimatedProperty::Alpha, {0, 0, 0}, 0.1f, rest)}));
     stripAnimator.AddState(State(ReelStrip::ROLLING_STATE, {Key(AnimatedProperty::Alpha, {1, 0, 0}, 0.08f)}));
-    stripAnimator.SetDefaultState(ReelStrip::STILL_STATE);
+    stripAnimator.AddState(State("Rest", {}));  // as built: the strip shows, at rest, until the first spin
+    stripAnimator.SetDefaultState("Rest");
     stripAnimator.AddTransition("start_blur", ReelStrip::ROLLING_STATE);
     stripAnimator.AddTransition("stop_blur", ReelStrip::STILL_STATE);
 
@@ -132,7 +133,8 @@ GameObject* BuildReel(GameObject& reels, int reel, GameController& controller, R
         auto& animator = cell.gameObject().AddComponent<Animator>();
         animator.AddState(State("Shown", {Key(AnimatedProperty::Alpha, {1, 0, 0}, 0.1f, rest)}));
         animator.AddState(State("Hidden", {Key(AnimatedProperty::Alpha, {0, 0, 0}, 0.08f)}));
-        animator.SetDefaultState("Shown");
+        animator.AddState(State("Rest", {}));  // as built: hidden behind the resting strip
+        animator.SetDefaultState("Rest");
         animator.AddTransition("start_blur", "Hidden");
         animator.AddTransition("stop_blur", "Shown");
         controller._winningSlots.emplace_back(&cell.gameObject());
