@@ -8,6 +8,7 @@
 #include "game/progress/level_select_scenes.hpp"
 #include "game/puzzle/level_scene_builder.hpp"
 #include "game/rewards/home_scene.hpp"
+#include "game/slots/slot_machine_scene.hpp"
 
 namespace game {
 
@@ -19,6 +20,7 @@ void RegisterScenes() {
     engine::SceneManager::RegisterScene("GhostsScene", BuildGhostsScene);
     engine::SceneManager::RegisterScene("999GhostsScene", Build999GhostsScene);
     engine::SceneManager::RegisterScene(ENDING_SCENE, BuildEndingScene);
+    engine::SceneManager::RegisterScene("SlotMachine", BuildSlotMachineScene);
 }
 
 }  // namespace game
