@@ -47,6 +47,7 @@ AdId HouseAdNetwork::Create(AdKind kind, const std::string& unitId, AdListener l
     ad.fills = std::uniform_real_distribution<double>(0, 1)(random_) < settings_.fillRate;
     ad.card = int(random_() % HouseAdView::CARD_COUNT);
     ads_[id] = std::move(ad);
+    ++created_[kind];
     engine::Log::Info(std::string("ads: loading ") + AdKindName(kind) + " for '" + unitId + "'");
     return id;
 }
@@ -70,6 +71,7 @@ void HouseAdNetwork::Show(AdId id) {
     ad.state = State::Showing;
     onScreen_ = id;
     onScreenKind_ = ad.kind;
+    ++shownCount_[ad.kind];
     shown_ = 0;
     earned_ = false;
     if (!view_) view_ = std::make_unique<HouseAdView>([this] { Close(); });

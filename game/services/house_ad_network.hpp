@@ -53,6 +53,10 @@ class HouseAdNetwork final : public AdNetwork {
     HouseAdView* view() const { return view_.get(); }
     const HouseAdSettings& settings() const { return settings_; }
 
+    /// Ads of kind made so far, and full-screen ads of kind that took the screen.
+    int Created(AdKind kind) const { auto it = created_.find(kind); return it == created_.end() ? 0 : it->second; }
+    int Shown(AdKind kind) const { auto it = shownCount_.find(kind); return it == shownCount_.end() ? 0 : it->second; }
+
     /// The live house network (the advertising facade's, when it runs on one), or null.
     static HouseAdNetwork* Active();
 
@@ -81,6 +85,7 @@ class HouseAdNetwork final : public AdNetwork {
     std::unique_ptr<HouseAdView> view_;
     std::map<AdId, Ad> ads_;
     std::vector<std::pair<AdId, Report>> queue_;
+    std::map<AdKind, int> created_, shownCount_;
     AdId next_ = 1;
     AdId onScreen_ = 0;
     AdKind onScreenKind_ = AdKind::Interstitial;
