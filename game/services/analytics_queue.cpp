@@ -1,7 +1,5 @@
 #include "game/services/analytics_queue.hpp"
 
-#include <sqlite3.h>
-
 #include <cstdio>
 #include <mutex>
 #include <random>
@@ -10,16 +8,21 @@
 
 namespace game {
 namespace {
+using Value = engine::SqlConnection::Value;
+using SqlRow = engine::SqlConnection::Row;
+
 // How long a statement waits for the store's own writes to finish before giving up (ms): short,
 // since the queue runs on the main thread and simply tries again next frame.
 constexpr int BUSY_TIMEOUT_MS = 20;
 
-struct Statement {
-    sqlite3_stmt* s = nullptr;
-    Statement(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &s, nullptr); }
-    ~Statement() { sqlite3_finalize(s); }
-    explicit operator bool() const { return s != nullptr; }
-};
+int64_t Int(const Value& v) {
+    const auto* n = std::get_if<int64_t>(&v);
+    return n ? *n : 0;
+}
+std::string Text(const Value& v) {
+    const auto* t = std::get_if<std::string>(&v);
+    return t ? *t : std::string();
+}
 }  // namespace
 
 std::string NewUuid() {
@@ -44,28 +47,22 @@ AnalyticsQueue::~AnalyticsQueue() {
 }
 
 void AnalyticsQueue::Close() {
-    if (db_) sqlite3_close_v2(db_);
-    db_ = nullptr;
+    db_.Close();
 }
 
-bool AnalyticsQueue::Exec(const char* sql) {
-    char* error = nullptr;
-    if (sqlite3_exec(db_, sql, nullptr, nullptr, &error) == SQLITE_OK) return true;
-    engine::Log::Warning(std::string("analytics: queue: ") + (error ? error : "error"));
-    sqlite3_free(error);
+bool AnalyticsQueue::Exec(const std::string& sql, const std::vector<Value>& params, std::vector<SqlRow>* rows) {
+    std::string error;
+    if (db_.Exec(sql, params, rows, &error)) return true;
+    engine::Log::Warning("analytics: queue: " + error);
     return false;
 }
 
 bool AnalyticsQueue::Open(const std::string& path) {
-    Close();
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-        engine::Log::Warning("analytics: cannot open the queue in " + path + ": " + sqlite3_errmsg(db));
-        sqlite3_close_v2(db);
+    std::string error;
+    if (!db_.Open(path, BUSY_TIMEOUT_MS, &error)) {
+        engine::Log::Warning("analytics: cannot open the queue in " + path + ": " + error);
         return false;
     }
-    db_ = db;
-    sqlite3_busy_timeout(db_, BUSY_TIMEOUT_MS);
     if (!Exec("CREATE TABLE IF NOT EXISTS analytics_events (id INTEGER PRIMARY KEY AUTOINCREMENT, "
               "event TEXT NOT NULL)") ||
         !Exec("CREATE TABLE IF NOT EXISTS analytics_install (key TEXT PRIMARY KEY, value TEXT NOT NULL)")) {
@@ -76,63 +73,44 @@ bool AnalyticsQueue::Open(const std::string& path) {
 }
 
 bool AnalyticsQueue::Append(const std::vector<std::string>& events) {
-    if (!db_) return false;
+    if (!IsOpen()) return false;
     if (events.empty()) return true;
-    if (!Exec("BEGIN IMMEDIATE")) return false;
-    Statement insert(db_, "INSERT INTO analytics_events (event) VALUES (?)");
-    bool ok = bool(insert);
-    for (size_t i = 0; ok && i < events.size(); ++i) {
-        sqlite3_bind_text(insert.s, 1, events[i].data(), int(events[i].size()), SQLITE_TRANSIENT);
-        ok = sqlite3_step(insert.s) == SQLITE_DONE;
-        sqlite3_reset(insert.s);
-    }
-    if (ok && Exec("COMMIT")) return true;
-    Exec("ROLLBACK");
+    std::vector<std::vector<Value>> rows;
+    rows.reserve(events.size());
+    for (const std::string& e : events) rows.push_back({e});
+    std::string error;
+    if (db_.ExecEach("INSERT INTO analytics_events (event) VALUES (?)", rows, &error)) return true;
+    engine::Log::Warning("analytics: queue: " + error + " (kept for the next try)");
     return false;
 }
 
 std::vector<AnalyticsQueue::Row> AnalyticsQueue::Next(int64_t after, int limit) {
-    std::vector<Row> rows;
-    if (!db_) return rows;
-    Statement select(db_, "SELECT id, event FROM analytics_events WHERE id > ? ORDER BY id LIMIT ?");
-    if (!select) return rows;
-    sqlite3_bind_int64(select.s, 1, after);
-    sqlite3_bind_int(select.s, 2, limit);
-    while (sqlite3_step(select.s) == SQLITE_ROW) {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select.s, 1));
-        rows.push_back({sqlite3_column_int64(select.s, 0), text ? text : ""});
-    }
-    return rows;
+    std::vector<Row> out;
+    std::vector<engine::SqlConnection::Row> rows;
+    if (!IsOpen() ||
+        !Exec("SELECT id, event FROM analytics_events WHERE id > ? ORDER BY id LIMIT ?", {after, int64_t(limit)}, &rows))
+        return out;
+    for (auto& r : rows) out.push_back({Int(r[0]), Text(r[1])});
+    return out;
 }
 
 bool AnalyticsQueue::Remove(int64_t from, int64_t to) {
-    if (!db_) return false;
-    Statement del(db_, "DELETE FROM analytics_events WHERE id BETWEEN ? AND ?");
-    if (!del) return false;
-    sqlite3_bind_int64(del.s, 1, from);
-    sqlite3_bind_int64(del.s, 2, to);
-    return sqlite3_step(del.s) == SQLITE_DONE;
+    return IsOpen() && Exec("DELETE FROM analytics_events WHERE id BETWEEN ? AND ?", {from, to});
 }
 
 int64_t AnalyticsQueue::Count() {
-    if (!db_) return 0;
-    Statement count(db_, "SELECT COUNT(*) FROM analytics_events");
-    return count && sqlite3_step(count.s) == SQLITE_ROW ? sqlite3_column_int64(count.s, 0) : 0;
+    std::vector<engine::SqlConnection::Row> rows;
+    if (!IsOpen() || !Exec("SELECT COUNT(*) FROM analytics_events", {}, &rows) || rows.empty()) return 0;
+    return Int(rows[0][0]);
 }
 
 std::string AnalyticsQueue::InstallId() {
-    if (!db_) return {};
-    {
-        Statement select(db_, "SELECT value FROM analytics_install WHERE key = 'anonymousId'");
-        if (select && sqlite3_step(select.s) == SQLITE_ROW)
-            if (const auto* v = reinterpret_cast<const char*>(sqlite3_column_text(select.s, 0))) return v;
-    }
+    std::vector<engine::SqlConnection::Row> rows;
+    if (!IsOpen()) return {};
+    if (Exec("SELECT value FROM analytics_install WHERE key = 'anonymousId'", {}, &rows) && !rows.empty())
+        return Text(rows[0][0]);
     const std::string id = NewUuid();
-    Statement insert(db_, "INSERT OR IGNORE INTO analytics_install (key, value) VALUES ('anonymousId', ?)");
-    if (insert) {
-        sqlite3_bind_text(insert.s, 1, id.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_step(insert.s);
-    }
+    Exec("INSERT OR IGNORE INTO analytics_install (key, value) VALUES ('anonymousId', ?)", {id});
     return id;
 }
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-struct sqlite3;
+#include "engine/store/sql_connection.hpp"
 
 namespace game {
 
@@ -27,7 +27,7 @@ class AnalyticsQueue {
 
     /// Opens (creating the tables when missing) the database at path; false with a logged reason.
     bool Open(const std::string& path);
-    bool IsOpen() const { return db_ != nullptr; }
+    bool IsOpen() const { return db_.IsOpen(); }
     void Close();
 
     /// Appends events in one transaction; false when they could not be written (they are kept by the
@@ -44,8 +44,9 @@ class AnalyticsQueue {
     std::string InstallId();
 
   private:
-    bool Exec(const char* sql);
-    sqlite3* db_ = nullptr;
+    bool Exec(const std::string& sql, const std::vector<engine::SqlConnection::Value>& params = {},
+              std::vector<engine::SqlConnection::Row>* rows = nullptr);
+    engine::SqlConnection db_;
 };
 
 /// A random version-4 UUID ("xxxxxxxx-xxxx-4xxx-yxxx-xxxxxxxxxxxx").
