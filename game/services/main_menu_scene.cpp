@@ -14,6 +14,7 @@ using namespace engine;
 void BuildMainMenuScene(Scene&) {
     EnsureGameServices();
     SceneCamera::Create();
+    SceneCamera::CreateSky({10.8f, 30.f});
 
     GameObject* canvas = GameObject::Create("Canvas");
     canvas->AddComponent<Canvas>().matchWidthOrHeight = 0.5f;

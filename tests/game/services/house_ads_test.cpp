@@ -16,6 +16,7 @@
 #include "game/ghosts/ghost_panel_handler.hpp"
 #include "game/puzzle/level_pack.hpp"
 #include "game/services/ad_manager.hpp"
+#include "game/services/ads_controller.hpp"
 #include "game/services/game_settings.hpp"
 #include "game/services/house_ad_network.hpp"
 #include "game/services/house_ad_view.hpp"
@@ -289,6 +290,34 @@ TEST_F(HouseAdsTest, AWatchedGhostVideoUnlocksTheGhost) {
     ASSERT_TRUE(PressClose());
     h->RunSeconds(0.5);
     EXPECT_FALSE(record.IsGhostLocked());
+}
+
+TEST_F(HouseAdsTest, TheSecondControllerHasItsOwnBannerAndNoVideo) {
+    Boot();
+    h->RunSeconds(2.2);
+    ASSERT_TRUE(h->OpenLevel(1, 3));  // a screen with the game's dialogs
+    auto& controller = GameObject::Create("AdsController")->AddComponent<AdsController>();
+    GameObject::Create("AdsController")->AddComponent<AdsController>();
+    h->RunFrames(2);
+    EXPECT_EQ(AdsController::instance, &controller) << "a later copy removes itself";
+    controller.RequestBanner();
+    controller.RequestInterstitial();
+    h->RunSeconds(0.6);
+    EXPECT_EQ(ads->Created(AdKind::Banner), 2) << "the facade's and its own";
+    controller.ShowInterstitialAds();
+    controller.ShowInterstitialAds();
+    h->RunFrames(2);
+    EXPECT_EQ(controller.counter, 2);
+    EXPECT_EQ(ads->Shown(AdKind::Interstitial), 0) << "it counts and shows nothing";
+
+    const int hints = h->Int("Hints");
+    controller.RewardedVideoOnReward();
+    EXPECT_EQ(h->Int("Hints"), hints + 2);
+    controller.ShowRewardedVideo();
+    h->RunFrames(2);
+    GameObject* page = h->FindAny("VideoUnavailableDialog");
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->activeInHierarchy());
 }
 
 }  // namespace
