@@ -104,6 +104,12 @@ int64_t AnalyticsQueue::Count() {
     return Int(rows[0][0]);
 }
 
+bool AnalyticsQueue::Trim(int64_t maxRows) {
+    // Ids only grow, so the newest maxRows are those above the largest id less maxRows.
+    return IsOpen() &&
+           Exec("DELETE FROM analytics_events WHERE id <= (SELECT MAX(id) FROM analytics_events) - ?", {maxRows});
+}
+
 std::string AnalyticsQueue::InstallId() {
     std::vector<engine::SqlConnection::Row> rows;
     if (!IsOpen()) return {};

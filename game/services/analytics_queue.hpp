@@ -40,6 +40,9 @@ class AnalyticsQueue {
     /// Removes one row (an event the collector refused as malformed).
     bool RemoveOne(int64_t id) { return Remove(id, id); }
     int64_t Count();
+    /// Drops the oldest rows so that at most maxRows stay (an install that never uploads must not
+    /// grow its file for ever).
+    bool Trim(int64_t maxRows);
     /// The anonymous install id: made once (a random UUID) and kept in the same file.
     std::string InstallId();
 

@@ -72,6 +72,7 @@ void HouseAdNetwork::Show(AdId id) {
     onScreen_ = id;
     onScreenKind_ = ad.kind;
     ++shownCount_[ad.kind];
+    engine::Log::Info(std::string("ads: showing ") + AdKindName(ad.kind));
     shown_ = 0;
     earned_ = false;
     if (!view_) view_ = std::make_unique<HouseAdView>([this] { Close(); });
@@ -107,6 +108,8 @@ bool HouseAdNetwork::CanClose() const {
 
 bool HouseAdNetwork::Close() {
     if (!CanClose()) return false;
+    engine::Log::Info(std::string("ads: ") + AdKindName(onScreenKind_) + " closed" +
+                      (IsVideo(onScreenKind_) ? (earned_ ? " after playing to the end" : " early") : ""));
     auto it = ads_.find(onScreen_);
     if (it != ads_.end()) {
         it->second.state = State::Shown;

@@ -14,7 +14,7 @@ using namespace engine;
 void BuildMainMenuScene(Scene&) {
     EnsureGameServices();
     SceneCamera::Create();
-    SceneCamera::CreateSky({10.8f, 30.f});
+    SceneCamera::CreateSky({16.f, 30.f});  // wide enough for 3:4 screens too
 
     GameObject* canvas = GameObject::Create("Canvas");
     canvas->AddComponent<Canvas>().matchWidthOrHeight = 0.5f;

@@ -150,7 +150,9 @@ void QueuedAnalyticsSink::Track(const std::string& name, const std::string& prop
 
 void QueuedAnalyticsSink::Write() {
     if (unwritten_.empty() || !queue_.IsOpen()) return;
-    if (queue_.Append(unwritten_)) unwritten_.clear();  // else kept for the next frame
+    if (!queue_.Append(unwritten_)) return;  // kept for the next frame
+    unwritten_.clear();
+    queue_.Trim(MAX_QUEUED);
 }
 
 std::string QueuedAnalyticsSink::BatchBody(const std::vector<AnalyticsQueue::Row>& rows) const {

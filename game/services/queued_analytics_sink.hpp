@@ -31,6 +31,8 @@ class QueuedAnalyticsSink final : public AnalyticsSink {
     static constexpr int BATCH_EVENTS = 100;
     static constexpr size_t BATCH_BYTES = 450 * 1024;
     static constexpr size_t EVENT_BYTES = 32 * 1024;
+    /// Most events kept waiting; beyond it the oldest go.
+    static constexpr int64_t MAX_QUEUED = 20000;
 
     /// Records into the database at databasePath and uploads to endpoint with poster (null: the
     /// platform's own).
