@@ -229,6 +229,18 @@ void AnalyticsController::DisplayAnalyticsInstanceId() {
     });
 }
 
+void AnalyticsController::FetchComplete(const PushTaskOutcome& fetchTask) {
+    switch (fetchTask.state) {
+        case PushTaskOutcome::State::Canceled: engine::Log::Info("Fetch canceled."); break;
+        case PushTaskOutcome::State::Failed: engine::Log::Info("Fetch encountered an error."); break;
+        case PushTaskOutcome::State::Completed: engine::Log::Info("Fetch completed successfully!"); break;
+    }
+}
+
+AnalyticsParams AnalyticsController::RemoteConfigDefaults() {
+    return {{"current_app_version", 1.1}, {"Coins_Initialized", int64_t(100)}};
+}
+
 void AnalyticsController::ToggleTokenOnInit() {
     tokenRegistrationOnInit = !tokenRegistrationOnInit;
     if (push_) push_->SetTokenRegistrationOnInit(tokenRegistrationOnInit);

@@ -73,6 +73,11 @@ class AnalyticsController : public engine::Component {
     void AnalycticsNotificationData(const std::string& time);
     void DisplayAnalyticsInstanceId();
     void ToggleTokenOnInit();
+    /// Logs how a remote-configuration fetch ended (no fetch is started: the defaults below are all
+    /// the game uses).
+    static void FetchComplete(const PushTaskOutcome& fetchTask);
+    /// The remote-configuration defaults ("current_app_version" = 1.1, "Coins_Initialized" = 100).
+    static AnalyticsParams RemoteConfigDefaults();
 
     /// Whether AnalyticsLevelUp(level) also reports the milestone event: levels 1-10, every fifth to
     /// 49, every tenth to 99; none from 100 on.

@@ -117,6 +117,10 @@ TEST(PushTaskLogTest, TaskOutcomesAreLoggedUnderTheirOperation) {
         EXPECT_EQ(AnalyticsController::LogTaskCompletion(c.task, "SubscribeAsync"), c.completed);
         EXPECT_EQ(lines, c.logged);
     }
+    lines.clear();
+    for (State state : {State::Canceled, State::Failed, State::Completed}) AnalyticsController::FetchComplete({state, {}});
+    EXPECT_EQ(lines, (std::vector<std::string>{"Fetch canceled.", "Fetch encountered an error.",
+                                                "Fetch completed successfully!"}));
     engine::Log::SetListener(nullptr);
 }
 
