@@ -6,6 +6,7 @@
 #include "engine/core/scene.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "game/shell/localized_text_label.hpp"
 #include "game/shell/ui_factory.hpp"
 
 namespace game {
@@ -32,6 +33,18 @@ constexpr Card CARDS[HouseAdView::CARD_COUNT] = {
 
 const Card& CardAt(int card) {
     return CARDS[((card % HouseAdView::CARD_COUNT) + HouseAdView::CARD_COUNT) % HouseAdView::CARD_COUNT];
+}
+
+// Shows the text of key (with args) on the label, when it does not already.
+void Show(LocalizedTextLabel* label, const std::string& key, std::vector<std::string> args = {}) {
+    if (!label || (label->key == key && label->args == args)) return;
+    label->key = key;
+    label->args = std::move(args);
+    label->UpdateTranslation();
+}
+
+LocalizedTextLabel* Localized(TextLabel& label, const char* key) {
+    return &LocalizedTextLabel::Attach(label, key);
 }
 }  // namespace
 
@@ -71,12 +84,13 @@ void HouseAdView::Build() {
     TextLabel& btitle = UiFactory::Label("Title", *banner, "", 44, UiFactory::TEXT_GOLD, true);
     UiFactory::Stretch(btitle.gameObject(), {0, 0.5f}, {1, 1}, 176, 0, 150, -8);
     btitle.SetAlignment(TextAlign::Left);
-    bannerTitle_ = &btitle;
+    bannerTitle_ = Localized(btitle, CardAt(0).titleKey);
     TextLabel& btext = UiFactory::Label("Text", *banner, "", 34, UiFactory::TEXT_LIGHT);
     UiFactory::Stretch(btext.gameObject(), {0, 0}, {1, 0.5f}, 176, 8, 150, 0);
     btext.SetAlignment(TextAlign::Left);
-    bannerText_ = &btext;
+    bannerText_ = Localized(btext, CardAt(0).textKey);
     TextLabel& btag = UiFactory::Label("AdTag", *banner, UiFactory::Text("AdTag"), 30, UiFactory::TEXT_MIST, true);
+    Localized(btag, "AdTag");
     UiFactory::Place(btag.gameObject(), {1, 0.5f}, {-24, 0}, {110, 60});
     banner->SetActive(false);
     banner_ = banner;
@@ -86,7 +100,7 @@ void HouseAdView::Build() {
     UiFactory::Backdrop(*full, SCREEN_BACK);
     UiImage& panel = UiFactory::Panel("AdCard", *full, {900, 1240});
     GameObject& card = panel.gameObject();
-    cardTitle_ = &UiFactory::PanelTitle(card, "");
+    cardTitle_ = Localized(UiFactory::PanelTitle(card, ""), CardAt(0).titleKey);
     GameObject* body = UiFactory::PanelBody(card);
     UiImage& ghost = UiFactory::Image("Ghost", *body, CardAt(0).ghost);
     UiFactory::Center(ghost.gameObject(), {0.5f, 0.62f}, {0, 0}, {460, 460});
@@ -94,7 +108,7 @@ void HouseAdView::Build() {
     ghost_ = &ghost.gameObject();
     TextLabel& text = UiFactory::Label("Text", *body, "", 52, UiFactory::TEXT_LIGHT);
     UiFactory::Stretch(text.gameObject(), {0, 0.18f}, {1, 0.36f}, 40, 0, 40, 0);
-    cardText_ = &text;
+    cardText_ = Localized(text, CardAt(0).textKey);
 
     GameObject* progress = UiFactory::Element("AdProgress", *body);
     UiFactory::Stretch(*progress, {0, 0}, {1, 0.16f}, 60, 20, 60, 0);
@@ -107,10 +121,11 @@ void HouseAdView::Build() {
     fill_ = &fill;
     TextLabel& countdown = UiFactory::Label("Countdown", *progress, "", 40, UiFactory::TEXT_MIST);
     UiFactory::Stretch(countdown.gameObject(), {0, 0}, {1, 0.5f});
-    countdown_ = &countdown;
+    countdown_ = Localized(countdown, "AdRewardEarned");
     progress_ = progress;
 
     TextLabel& tag = UiFactory::Label("AdTag", *full, UiFactory::Text("AdTag"), 36, UiFactory::TEXT_MIST, true);
+    Localized(tag, "AdTag");
     UiFactory::Place(tag.gameObject(), {0, 1}, {40, -60}, {140, 70});
     Button& close = UiFactory::RoundButton("AdCloseButton", *full, "ui/icon-close");
     UiFactory::Place(close.gameObject(), {1, 1}, {-40, -40}, {140, 140});
@@ -131,8 +146,8 @@ void HouseAdView::SetBanner(bool visible, int card) {
         bannerCard_ = card;
         const Card& c = CardAt(card);
         if (UiImage* g = bannerGhost_.Get()) g->sprite = SpriteLibrary::Get(c.ghost);
-        if (TextLabel* t = bannerTitle_.Get()) t->SetText(UiFactory::Text(c.titleKey));
-        if (TextLabel* t = bannerText_.Get()) t->SetText(UiFactory::Text(c.textKey));
+        Show(bannerTitle_.Get(), c.titleKey);
+        Show(bannerText_.Get(), c.textKey);
     }
     if (banner->activeSelf() != visible) banner->SetActive(visible);
 }
@@ -142,8 +157,8 @@ void HouseAdView::OpenFullScreen(AdKind kind, int card) {
     kind_ = kind;
     const Card& c = CardAt(card);
     if (UiImage* g = cardGhost_.Get()) g->sprite = SpriteLibrary::Get(c.ghost);
-    if (TextLabel* t = cardTitle_.Get()) t->SetText(UiFactory::Text(c.titleKey));
-    if (TextLabel* t = cardText_.Get()) t->SetText(UiFactory::Text(c.textKey));
+    Show(cardTitle_.Get(), c.titleKey);
+    Show(cardText_.Get(), c.textKey);
     const bool video = kind == AdKind::Rewarded || kind == AdKind::RewardedInterstitial;
     if (GameObject* p = progress_.Get()) p->SetActive(video);
     if (GameObject* b = close_.Get()) b->SetActive(false);
@@ -163,12 +178,10 @@ void HouseAdView::Animate(double shownSeconds, double played, double secondsLeft
         g->SetLocalEulerAngles({0, 0, 6 * std::sin(t * 1.7f)});
     }
     if (UiImage* f = fill_.Get()) f->fillAmount = float(played);
-    if (TextLabel* c = countdown_.Get()) {
-        const std::string text =
-            earned ? UiFactory::Text("AdRewardEarned")
-                   : UiFactory::Format(UiFactory::Text("AdRewardIn"), {std::to_string(int(std::ceil(secondsLeft)))});
-        if (c->text() != text) c->SetText(text);
-    }
+    if (earned)
+        Show(countdown_.Get(), "AdRewardEarned");
+    else
+        Show(countdown_.Get(), "AdRewardIn", {std::to_string(int(std::ceil(secondsLeft)))});
     if (GameObject* b = close_.Get(); b && b->activeSelf() != closable) b->SetActive(closable);
 }
 

@@ -13,6 +13,8 @@
 
 namespace game {
 
+class LocalizedTextLabel;
+
 class HouseAdView {
   public:
     /// Height of the banner strip in canvas units (the level layout leaves it free).
@@ -43,7 +45,8 @@ class HouseAdView {
 
     std::function<void()> onClose_;
     engine::Ref<engine::GameObject> root_, banner_, fullScreen_, ghost_, progress_, close_;
-    engine::Ref<engine::TextLabel> bannerTitle_, bannerText_, cardTitle_, cardText_, countdown_;
+    // The texts follow the language: each label carries the key of what it shows.
+    engine::Ref<LocalizedTextLabel> bannerTitle_, bannerText_, cardTitle_, cardText_, countdown_;
     engine::Ref<engine::UiImage> bannerGhost_, cardGhost_, fill_;
     AdKind kind_ = AdKind::Interstitial;
     int bannerCard_ = -1;  // the card the banner's texts show

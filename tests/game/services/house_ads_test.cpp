@@ -8,6 +8,7 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/time.hpp"
+#include "engine/i18n/localization.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/ghosts/ghost_catalogue.hpp"
@@ -244,6 +245,14 @@ TEST_F(HouseAdsTest, TheBannerTakesTheBottomStripOfLevelScenesOnly) {
     EXPECT_NEAR(std::max(a.y, b.y), 1920, 1) << "along the bottom edge";
     EXPECT_NEAR(std::fabs(a.y - b.y), HouseAdView::BANNER_HEIGHT, 1);
     EXPECT_NEAR(std::fabs(a.x - b.x), 1080, 1);
+    // Its texts follow the player's language.
+    auto* tag = banner->FindChild("AdTag")->GetComponent<engine::TextLabel>();
+    EXPECT_EQ(tag->text(), "Ad");
+    h->gm().SetLanguageByIndex(3);  // German
+    h->RunFrames(1);
+    EXPECT_EQ(tag->text(), "Anzeige");
+    EXPECT_EQ(banner->FindChild("Title")->GetComponent<engine::TextLabel>()->text(),
+              engine::Localization::Instance().GetText("AdCardGhostsTitle"));
     h->LoadScene("HomeScene");
     h->RunFrames(2);
     EXPECT_FALSE(banner->activeInHierarchy()) << "other screens have controls down there";
