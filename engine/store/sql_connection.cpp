@@ -26,9 +26,12 @@ void Bind(sqlite3_stmt* s, const std::vector<SqlConnection::Value>& params) {
 
 SqlConnection::Value Column(sqlite3_stmt* s, int i) {
     switch (sqlite3_column_type(s, i)) {
-        case SQLITE_INTEGER: return int64_t(sqlite3_column_int64(s, i));
-        case SQLITE_FLOAT: return sqlite3_column_double(s, i);
-        case SQLITE_NULL: return nullptr;
+        case SQLITE_INTEGER:
+            return int64_t(sqlite3_column_int64(s, i));
+        case SQLITE_FLOAT:
+            return sqlite3_column_double(s, i);
+        case SQLITE_NULL:
+            return nullptr;
         default: {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, i));
             return std::string(text ? text : "", size_t(sqlite3_column_bytes(s, i)));
@@ -54,7 +57,8 @@ void SqlConnection::Close() {
 bool SqlConnection::Open(const std::string& path, int busyTimeoutMs, std::string* error) {
     Close();
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK) {
         if (error) *error = db ? sqlite3_errmsg(db) : "out of memory";
         sqlite3_close_v2(db);
         return false;
@@ -71,7 +75,8 @@ bool SqlConnection::Exec(const std::string& sql, const std::vector<Value>& param
         return false;
     }
     Statement st;
-    if (sqlite3_prepare_v2(db_, sql.c_str(), int(sql.size()), &st.s, nullptr) != SQLITE_OK) return Fail(db_, error);
+    if (sqlite3_prepare_v2(db_, sql.c_str(), int(sql.size()), &st.s, nullptr) != SQLITE_OK)
+        return Fail(db_, error);
     Bind(st.s, params);
     for (;;) {
         const int rc = sqlite3_step(st.s);

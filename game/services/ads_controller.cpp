@@ -74,7 +74,8 @@ void AdsController::ShowRewardedVideo() {
 
 void AdsController::RewardedVideoOnReward() {
     GameManager::hintCount += 2;
-    if (engine::PrefsStore::Exists()) engine::PrefsStore::Instance().SetInt(PrefsKeys::HINTS, GameManager::hintCount);
+    if (engine::PrefsStore::Exists())
+        engine::PrefsStore::Instance().SetInt(PrefsKeys::HINTS, GameManager::hintCount);
     if (GameManager* gm = GameManager::instance) {
         gm->SetHintCountText();
         gm->ShowCongratsDialog(2);

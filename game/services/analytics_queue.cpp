@@ -37,8 +37,9 @@ std::string NewUuid() {
     a = (a & 0xffffffffffff0fffull) | 0x0000000000004000ull;  // version 4
     b = (b & 0x3fffffffffffffffull) | 0x8000000000000000ull;  // variant 1
     char text[40];
-    std::snprintf(text, sizeof text, "%08x-%04x-%04x-%04x-%012llx", unsigned(a >> 32), unsigned((a >> 16) & 0xffff),
-                  unsigned(a & 0xffff), unsigned(b >> 48), static_cast<unsigned long long>(b & 0xffffffffffffull));
+    std::snprintf(text, sizeof text, "%08x-%04x-%04x-%04x-%012llx", unsigned(a >> 32),
+                  unsigned((a >> 16) & 0xffff), unsigned(a & 0xffff), unsigned(b >> 48),
+                  static_cast<unsigned long long>(b & 0xffffffffffffull));
     return text;
 }
 
@@ -50,7 +51,8 @@ void AnalyticsQueue::Close() {
     db_.Close();
 }
 
-bool AnalyticsQueue::Exec(const std::string& sql, const std::vector<Value>& params, std::vector<SqlRow>* rows) {
+bool AnalyticsQueue::Exec(const std::string& sql, const std::vector<Value>& params,
+                          std::vector<SqlRow>* rows) {
     std::string error;
     if (db_.Exec(sql, params, rows, &error)) return true;
     engine::Log::Warning("analytics: queue: " + error);
@@ -87,8 +89,8 @@ bool AnalyticsQueue::Append(const std::vector<std::string>& events) {
 std::vector<AnalyticsQueue::Row> AnalyticsQueue::Next(int64_t after, int limit) {
     std::vector<Row> out;
     std::vector<engine::SqlConnection::Row> rows;
-    if (!IsOpen() ||
-        !Exec("SELECT id, event FROM analytics_events WHERE id > ? ORDER BY id LIMIT ?", {after, int64_t(limit)}, &rows))
+    if (!IsOpen() || !Exec("SELECT id, event FROM analytics_events WHERE id > ? ORDER BY id LIMIT ?",
+                           {after, int64_t(limit)}, &rows))
         return out;
     for (auto& r : rows) out.push_back({Int(r[0]), Text(r[1])});
     return out;
@@ -107,7 +109,8 @@ int64_t AnalyticsQueue::Count() {
 bool AnalyticsQueue::Trim(int64_t maxRows) {
     // Ids only grow, so the newest maxRows are those above the largest id less maxRows.
     return IsOpen() &&
-           Exec("DELETE FROM analytics_events WHERE id <= (SELECT MAX(id) FROM analytics_events) - ?", {maxRows});
+           Exec("DELETE FROM analytics_events WHERE id <= (SELECT MAX(id) FROM analytics_events) - ?",
+                {maxRows});
 }
 
 std::string AnalyticsQueue::InstallId() {

@@ -20,7 +20,6 @@ void GlobalInit() {
 }
 }  // namespace
 
-
 CurlHttpPoster::CurlHttpPoster() {
     GlobalInit();
     worker_ = std::thread([this] { Run(); });
@@ -114,7 +113,8 @@ bool CurlHttpPoster::Busy() const {
     return pending_;
 }
 
-HttpResult CurlHttpPoster::PostAndWait(const std::string& url, const std::string& body, double timeoutSeconds) {
+HttpResult CurlHttpPoster::PostAndWait(const std::string& url, const std::string& body,
+                                       double timeoutSeconds) {
     return Send(url, body, timeoutSeconds);
 }
 

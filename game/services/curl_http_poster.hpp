@@ -31,7 +31,7 @@ class CurlHttpPoster final : public HttpPoster {
     std::condition_variable wake_;
     bool stop_ = false;
     std::atomic<bool> aborting_{false};  // read by the request's progress check
-    bool pending_ = false;  // a request waits for the worker or runs
+    bool pending_ = false;               // a request waits for the worker or runs
     std::string url_, body_;
     double timeout_ = 0;
     std::optional<HttpResult> result_;

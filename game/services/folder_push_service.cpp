@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
@@ -28,8 +27,6 @@ bool TextField(const nlohmann::json& object, const char* key, std::string& out, 
 }
 }  // namespace
 
-
-
 FolderPushService::FolderPushService(std::string folder) : folder_(std::move(folder)) {}
 
 bool FolderPushService::Parse(const std::string& text, PushMessage& message, std::string& why) {
@@ -45,9 +42,11 @@ bool FolderPushService::Parse(const std::string& text, PushMessage& message, std
             return false;
         }
         message.hasNotification = true;
-        if (!TextField(*n, "title", message.title, why) || !TextField(*n, "body", message.body, why)) return false;
+        if (!TextField(*n, "title", message.title, why) || !TextField(*n, "body", message.body, why))
+            return false;
     }
-    if (!TextField(doc, "from", message.from, why) || !TextField(doc, "link", message.link, why)) return false;
+    if (!TextField(doc, "from", message.from, why) || !TextField(doc, "link", message.link, why))
+        return false;
     if (auto d = doc.find("data"); d != doc.end() && !d->is_null()) {
         if (!d->is_object()) {
             why = "'data' must be an object of texts";
@@ -72,9 +71,10 @@ void FolderPushService::Start(MessageHandler onMessage, TokenHandler onToken) {
     if (ec) engine::Log::Warning("push: cannot make the folder " + folder_ + ": " + ec.message());
     started_ = true;
     // This device's registration token: it stands for the address a sender would use.
-    if (tokenOnInit_) due_.push_back([this] {
-        if (onToken_) onToken_(NewUuid());
-    });
+    if (tokenOnInit_)
+        due_.push_back([this] {
+            if (onToken_) onToken_(NewUuid());
+        });
     Scan();  // what waited while the game was closed
     nextScan_ = engine::Time::unscaledTime() + SCAN_INTERVAL;
 }
@@ -105,7 +105,8 @@ void FolderPushService::MoveAside(const std::string& path, const std::string& su
     fs::create_directories(dir, ec);
     fs::path target = dir / fs::path(path).filename();
     for (int n = 1; fs::exists(target, ec); ++n)
-        target = dir / (fs::path(path).stem().string() + "-" + std::to_string(n) + fs::path(path).extension().string());
+        target = dir / (fs::path(path).stem().string() + "-" + std::to_string(n) +
+                        fs::path(path).extension().string());
     fs::rename(path, target, ec);
     if (ec) {
         engine::Log::Warning("push: cannot move " + path + " to " + dir.string() + ": " + ec.message() +
@@ -143,8 +144,8 @@ void FolderPushService::Scan() {
         }
         MoveAside(path, "done");  // first, so that the message is delivered once
         if (message.from.rfind(TOPIC_PREFIX, 0) == 0 && !Subscribed(message.from.substr(8))) {
-            engine::Log::Info("push: " + file.filename().string() + " is for the topic '" + message.from.substr(8) +
-                              "', which this device does not follow");
+            engine::Log::Info("push: " + file.filename().string() + " is for the topic '" +
+                              message.from.substr(8) + "', which this device does not follow");
             continue;
         }
         if (onMessage_) onMessage_(message);

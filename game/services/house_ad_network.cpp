@@ -21,8 +21,7 @@ HouseAdNetwork*& ActiveSlot() {
 }
 }  // namespace
 
-HouseAdNetwork::HouseAdNetwork(HouseAdSettings settings, uint64_t seed)
-    : settings_(settings), random_(seed) {
+HouseAdNetwork::HouseAdNetwork(HouseAdSettings settings, uint64_t seed) : settings_(settings), random_(seed) {
     ActiveSlot() = this;
 }
 
@@ -193,13 +192,21 @@ void HouseAdNetwork::Deliver() {
         const AdListener& l = it->second.listener;
         std::function<void()> call;
         switch (report) {
-            case Report::Loaded: call = l.loaded; break;
+            case Report::Loaded:
+                call = l.loaded;
+                break;
             case Report::Failed:
                 if (l.failedToLoad) call = [f = l.failedToLoad] { f("no fill"); };
                 break;
-            case Report::Opened: call = l.opened; break;
-            case Report::Closed: call = l.closed; break;
-            case Report::Earned: call = l.earnedReward; break;
+            case Report::Opened:
+                call = l.opened;
+                break;
+            case Report::Closed:
+                call = l.closed;
+                break;
+            case Report::Earned:
+                call = l.earnedReward;
+                break;
         }
         if (call) call();  // a copy: the handler may destroy its own ad
     }

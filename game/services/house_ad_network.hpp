@@ -54,8 +54,14 @@ class HouseAdNetwork final : public AdNetwork {
     const HouseAdSettings& settings() const { return settings_; }
 
     /// Ads of kind made so far, and full-screen ads of kind that took the screen.
-    int Created(AdKind kind) const { auto it = created_.find(kind); return it == created_.end() ? 0 : it->second; }
-    int Shown(AdKind kind) const { auto it = shownCount_.find(kind); return it == shownCount_.end() ? 0 : it->second; }
+    int Created(AdKind kind) const {
+        auto it = created_.find(kind);
+        return it == created_.end() ? 0 : it->second;
+    }
+    int Shown(AdKind kind) const {
+        auto it = shownCount_.find(kind);
+        return it == shownCount_.end() ? 0 : it->second;
+    }
 
     /// The live house network (the advertising facade's, when it runs on one), or null.
     static HouseAdNetwork* Active();
@@ -78,7 +84,9 @@ class HouseAdNetwork final : public AdNetwork {
     void PauseGame();
     void ResumeGame();
     void UpdateBanner();
-    static bool IsVideo(AdKind kind) { return kind == AdKind::Rewarded || kind == AdKind::RewardedInterstitial; }
+    static bool IsVideo(AdKind kind) {
+        return kind == AdKind::Rewarded || kind == AdKind::RewardedInterstitial;
+    }
 
     HouseAdSettings settings_;
     std::mt19937_64 random_;

@@ -89,7 +89,8 @@ void HouseAdView::Build() {
     UiFactory::Stretch(btext.gameObject(), {0, 0}, {1, 0.5f}, 176, 8, 150, 0);
     btext.SetAlignment(TextAlign::Left);
     bannerText_ = Localized(btext, CardAt(0).textKey);
-    TextLabel& btag = UiFactory::Label("AdTag", *banner, UiFactory::Text("AdTag"), 30, UiFactory::TEXT_MIST, true);
+    TextLabel& btag =
+        UiFactory::Label("AdTag", *banner, UiFactory::Text("AdTag"), 30, UiFactory::TEXT_MIST, true);
     Localized(btag, "AdTag");
     UiFactory::Place(btag.gameObject(), {1, 0.5f}, {-24, 0}, {110, 60});
     banner->SetActive(false);
@@ -124,7 +125,8 @@ void HouseAdView::Build() {
     countdown_ = Localized(countdown, "AdRewardEarned");
     progress_ = progress;
 
-    TextLabel& tag = UiFactory::Label("AdTag", *full, UiFactory::Text("AdTag"), 36, UiFactory::TEXT_MIST, true);
+    TextLabel& tag =
+        UiFactory::Label("AdTag", *full, UiFactory::Text("AdTag"), 36, UiFactory::TEXT_MIST, true);
     Localized(tag, "AdTag");
     UiFactory::Place(tag.gameObject(), {0, 1}, {40, -60}, {140, 70});
     Button& close = UiFactory::RoundButton("AdCloseButton", *full, "ui/icon-close");
@@ -170,7 +172,8 @@ void HouseAdView::CloseFullScreen() {
     if (GameObject* full = fullScreen_.Get()) full->SetActive(false);
 }
 
-void HouseAdView::Animate(double shownSeconds, double played, double secondsLeft, bool closable, bool earned) {
+void HouseAdView::Animate(double shownSeconds, double played, double secondsLeft, bool closable,
+                          bool earned) {
     // The ghost floats and sways while the card is up.
     if (GameObject* g = ghost_.Get()) {
         const float t = float(shownSeconds);

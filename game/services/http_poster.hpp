@@ -25,7 +25,8 @@ class HttpPoster {
     virtual bool Busy() const = 0;
     /// Posts and waits at most timeoutSeconds for the answer (the last upload at quit). A poster that
     /// cannot wait answers status 0 at once.
-    virtual HttpResult PostAndWait(const std::string& url, const std::string& body, double timeoutSeconds) = 0;
+    virtual HttpResult PostAndWait(const std::string& url, const std::string& body,
+                                   double timeoutSeconds) = 0;
 };
 
 }  // namespace game

@@ -28,14 +28,16 @@ void BuildMainMenuScene(Scene&) {
     UiImage& ghost = UiFactory::Image("Ghost", *body, "ghosts/ghost-01");
     UiFactory::Center(ghost.gameObject(), {0.5f, 0.7f}, {0, 0}, {340, 340});
     ghost.raycastTarget = false;
-    TextLabel& text = UiFactory::Label("Text", *body, UiFactory::Text("UpdateText"), 56, UiFactory::TEXT_LIGHT);
+    TextLabel& text =
+        UiFactory::Label("Text", *body, UiFactory::Text("UpdateText"), 56, UiFactory::TEXT_LIGHT);
     UiFactory::Stretch(text.gameObject(), {0, 0.28f}, {1, 0.5f}, 50, 0, 50, 0);
     LocalizedTextLabel::Attach(text, "UpdateText");
 
     Button& home = UiFactory::PillButton("HomeButton", *body, ButtonColor::Green, "ui/icon-home",
                                          UiFactory::Text("UpdateHome"));
     UiFactory::Center(home.gameObject(), {0.5f, 0.12f}, {0, 0}, {560, 180});
-    LocalizedTextLabel::Attach(*home.gameObject().FindChild("Label")->GetComponent<TextLabel>(), "UpdateHome");
+    LocalizedTextLabel::Attach(*home.gameObject().FindChild("Label")->GetComponent<TextLabel>(),
+                               "UpdateHome");
     home.onClick.Subscribe([] { SceneManager::LoadScene("HomeScene"); });
 }
 

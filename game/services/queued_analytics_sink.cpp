@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
-#include <thread>
-
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
@@ -54,7 +53,8 @@ QueuedAnalyticsSink::QueuedAnalyticsSink(std::string databasePath, std::string e
     : databasePath_(std::move(databasePath)), endpoint_(std::move(endpoint)), poster_(std::move(poster)) {
     while (!endpoint_.empty() && endpoint_.back() == '/') endpoint_.pop_back();
     if (!endpoint_.empty() && endpoint_.rfind("https://", 0) != 0 && endpoint_.rfind("http://", 0) != 0) {
-        engine::Log::Warning("analytics: the endpoint '" + endpoint_ + "' is not a web address; uploading is off");
+        engine::Log::Warning("analytics: the endpoint '" + endpoint_ +
+                             "' is not a web address; uploading is off");
         endpoint_.clear();
     }
     if (!endpoint_.empty() && !poster_) poster_ = PlatformPoster();
@@ -113,7 +113,8 @@ void QueuedAnalyticsSink::ProgressionEvent(ProgressionStatus status, const std::
                     .dump());
 }
 
-void QueuedAnalyticsSink::CustomEvent(const std::string& name, const std::map<std::string, std::string>& fields) {
+void QueuedAnalyticsSink::CustomEvent(const std::string& name,
+                                      const std::map<std::string, std::string>& fields) {
     json properties = json::object();
     for (auto& [k, v] : fields) properties[k] = v;
     properties["eventType"] = "design";
@@ -237,7 +238,7 @@ void QueuedAnalyticsSink::Shutdown() {
             else
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
-        if (batchTo_) return;  // still running: it goes again next run (the collector drops the copy)
+        if (batchTo_) return;   // still running: it goes again next run (the collector drops the copy)
         if (failures_) return;  // the collector is not there: no second wait at quit
     }
     std::vector<AnalyticsQueue::Row> rows = queue_.Next(0, BATCH_EVENTS);

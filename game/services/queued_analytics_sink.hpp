@@ -36,7 +36,8 @@ class QueuedAnalyticsSink final : public AnalyticsSink {
 
     /// Records into the database at databasePath and uploads to endpoint with poster (null: the
     /// platform's own).
-    QueuedAnalyticsSink(std::string databasePath, std::string endpoint, std::unique_ptr<HttpPoster> poster = nullptr);
+    QueuedAnalyticsSink(std::string databasePath, std::string endpoint,
+                        std::unique_ptr<HttpPoster> poster = nullptr);
     ~QueuedAnalyticsSink() override;
 
     std::string Name() const override { return "queue"; }
@@ -47,7 +48,8 @@ class QueuedAnalyticsSink final : public AnalyticsSink {
     void SetSessionTimeout(double seconds) override { sessionTimeout_ = seconds; }
     void LogEvent(const std::string& name, const AnalyticsParams& params) override;
     void RequestInstanceId(InstanceIdReport done) override;
-    void ProgressionEvent(ProgressionStatus status, const std::string& category, const std::string& name) override;
+    void ProgressionEvent(ProgressionStatus status, const std::string& category,
+                          const std::string& name) override;
     void CustomEvent(const std::string& name, const std::map<std::string, std::string>& fields) override;
     void AdEvent(AdEventType type, const std::string& placement) override;
     void Pump() override;

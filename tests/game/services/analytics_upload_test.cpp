@@ -2,6 +2,7 @@
 // batches as a real one would (and drops a message id it has seen, as they do).
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <signal.h>
 #include <spawn.h>
@@ -9,19 +10,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <gtest/gtest.h>
-
 #include <atomic>
 #include <chrono>
-#include <fstream>
 #include <filesystem>
+#include <fstream>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <thread>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/store/prefs_store.hpp"
 #include "game/services/analytics_controller.hpp"
@@ -94,7 +92,8 @@ class Collector {
                 const ssize_t n = recv(c, buf, sizeof buf, 0);
                 if (n <= 0) break;
                 data.append(buf, size_t(n));
-                if (headerEnd == std::string::npos && (headerEnd = data.find("\r\n\r\n")) != std::string::npos) {
+                if (headerEnd == std::string::npos &&
+                    (headerEnd = data.find("\r\n\r\n")) != std::string::npos) {
                     const std::string head = data.substr(0, headerEnd);
                     const size_t at = Lower(head).find("content-length:");
                     if (at != std::string::npos) length = std::stoul(head.substr(at + 15));
@@ -104,9 +103,11 @@ class Collector {
             if (headerEnd != std::string::npos) {
                 Request r;
                 const std::string head = data.substr(0, headerEnd);
-                r.path = head.substr(head.find(' ') + 1, head.find(' ', head.find(' ') + 1) - head.find(' ') - 1);
+                r.path =
+                    head.substr(head.find(' ') + 1, head.find(' ', head.find(' ') + 1) - head.find(' ') - 1);
                 const size_t ct = Lower(head).find("content-type:");
-                if (ct != std::string::npos) r.contentType = head.substr(ct + 14, head.find("\r\n", ct) - ct - 14);
+                if (ct != std::string::npos)
+                    r.contentType = head.substr(ct + 14, head.find("\r\n", ct) - ct - 14);
                 r.body = json::parse(data.substr(headerEnd + 4, length), nullptr, false);
                 std::lock_guard lock(mutex_);
                 requests_.push_back(std::move(r));
@@ -205,9 +206,11 @@ TEST(AnalyticsUploadTest, TheGameSendsItsEventsInBatchesThatArriveOnceEachInOrde
     };
     size_t next = 0;
     for (const json& e : events)
-        if (next < wanted.size() && e["event"] == wanted[next]["event"] && e["properties"] == wanted[next]["properties"])
+        if (next < wanted.size() && e["event"] == wanted[next]["event"] &&
+            e["properties"] == wanted[next]["properties"])
             ++next;
-    EXPECT_EQ(next, wanted.size()) << "missing or out of order: " << (next < wanted.size() ? wanted[next].dump() : "");
+    EXPECT_EQ(next, wanted.size()) << "missing or out of order: "
+                                   << (next < wanted.size() ? wanted[next].dump() : "");
 }
 
 TEST(AnalyticsUploadTest, AFailingCollectorKeepsTheEventsQueuedAndOneThatCallsThemBadGetsThemOneByOne) {

@@ -98,9 +98,12 @@ TEST_F(HouseAdsTest, InterstitialsAfterFinishedLevelsKeepNinetySecondsApart) {
         h->RunSeconds(sinceStart - (engine::Time::unscaledTime() - start) - finishDelay);
         const double before = engine::Time::unscaledTime();
         EXPECT_TRUE(Solve(1, 3));
-        h->RunUntil([&] {
-            return ads->Created(AdKind::Interstitial) != made || ads->Shown(AdKind::Interstitial) != shown;
-        }, 600);
+        h->RunUntil(
+            [&] {
+                return ads->Created(AdKind::Interstitial) != made ||
+                       ads->Shown(AdKind::Interstitial) != shown;
+            },
+            600);
         finishDelay = engine::Time::unscaledTime() - before;
         return engine::Time::unscaledTime() - start;
     };
@@ -116,7 +119,8 @@ TEST_F(HouseAdsTest, InterstitialsAfterFinishedLevelsKeepNinetySecondsApart) {
         EXPECT_NEAR(finishAt(target), target, 0.3);
         if (target < 90) {
             EXPECT_EQ(ads->Shown(AdKind::Interstitial), 0) << "too early: nothing shows";
-            EXPECT_EQ(ads->Created(AdKind::Interstitial), madeBefore + 1) << "and the interstitial is loaded anew";
+            EXPECT_EQ(ads->Created(AdKind::Interstitial), madeBefore + 1)
+                << "and the interstitial is loaded anew";
         }
     }
     ASSERT_EQ(ads->Shown(AdKind::Interstitial), 1);
@@ -149,10 +153,12 @@ TEST_F(HouseAdsTest, ARewardedVideoPausesTheGameAndPaysEverySubscriberOnceOnlyWh
     Boot();
     auto& listener = GameObject::Create("Listener")->AddComponent<PauseListener>();
     int first = 0, second = 0;
-    engine::ScopedSubscription a(AdManager::OnRewardedFinishedEvent,
-                                 AdManager::OnRewardedFinishedEvent.Subscribe([&](bool done) { first += done; }));
-    engine::ScopedSubscription b(AdManager::OnRewardedFinishedEvent,
-                                 AdManager::OnRewardedFinishedEvent.Subscribe([&](bool done) { second += done; }));
+    engine::ScopedSubscription a(
+        AdManager::OnRewardedFinishedEvent,
+        AdManager::OnRewardedFinishedEvent.Subscribe([&](bool done) { first += done; }));
+    engine::ScopedSubscription b(
+        AdManager::OnRewardedFinishedEvent,
+        AdManager::OnRewardedFinishedEvent.Subscribe([&](bool done) { second += done; }));
 
     // Before the ads are set up and loaded nothing plays.
     h->RunSeconds(1);
@@ -200,8 +206,9 @@ TEST_F(HouseAdsTest, ARewardedVideoPausesTheGameAndPaysEverySubscriberOnceOnlyWh
 TEST_F(HouseAdsTest, RewardedInterstitialPaysWhenPlayedOutAndTheExitInterstitialQuits) {
     Boot();
     int rewards = 0;
-    engine::ScopedSubscription s(AdManager::OnInterstitialRewardedFinishedEvent,
-                                 AdManager::OnInterstitialRewardedFinishedEvent.Subscribe([&](bool) { ++rewards; }));
+    engine::ScopedSubscription s(
+        AdManager::OnInterstitialRewardedFinishedEvent,
+        AdManager::OnInterstitialRewardedFinishedEvent.Subscribe([&](bool) { ++rewards; }));
     h->RunSeconds(2.2);
     facade->RequestRewardedInterstitial();
     h->RunSeconds(0.6);

@@ -34,7 +34,8 @@ class PushMessagesTest : public ::testing::Test {
     static int Files(const std::string& dir) {
         int n = 0;
         std::error_code ec;
-        for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) n += it->is_regular_file() ? 1 : 0;
+        for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+            n += it->is_regular_file() ? 1 : 0;
         return n;
     }
 
@@ -61,7 +62,8 @@ TEST_F(PushMessagesTest, OtherKeysOnlyLogAndBrokenFilesAreMovedAside) {
         const char* text;
         const char* into;  // where the file ends up
     } cases[] = {
-        {"a-news.json", R"({"notification": {"title": "Hi"}, "data": {"coins": "100", "news": "x"}})", "done"},
+        {"a-news.json", R"({"notification": {"title": "Hi"}, "data": {"coins": "100", "news": "x"}})",
+         "done"},
         {"b-empty.json", R"({})", "done"},
         {"c-topic.json", R"({"from": "/topics/Other", "data": {"update": "1"}})", "done"},
         {"d-garbage.json", "{not json", "broken"},
@@ -85,8 +87,8 @@ TEST(PushMessageParseTest, ReadsEveryPartOfAMessage) {
     PushMessage m;
     std::string why;
     ASSERT_TRUE(FolderPushService::Parse(
-        R"({"notification": {"title": "T", "body": "B"}, "from": "f", "link": "l", "data": {"b": "2", "a": "1"}})", m,
-        why));
+        R"({"notification": {"title": "T", "body": "B"}, "from": "f", "link": "l", "data": {"b": "2", "a": "1"}})",
+        m, why));
     EXPECT_TRUE(m.hasNotification);
     EXPECT_EQ(m.title, "T");
     EXPECT_EQ(m.body, "B");
@@ -118,9 +120,10 @@ TEST(PushTaskLogTest, TaskOutcomesAreLoggedUnderTheirOperation) {
         EXPECT_EQ(lines, c.logged);
     }
     lines.clear();
-    for (State state : {State::Canceled, State::Failed, State::Completed}) AnalyticsController::FetchComplete({state, {}});
+    for (State state : {State::Canceled, State::Failed, State::Completed})
+        AnalyticsController::FetchComplete({state, {}});
     EXPECT_EQ(lines, (std::vector<std::string>{"Fetch canceled.", "Fetch encountered an error.",
-                                                "Fetch completed successfully!"}));
+                                               "Fetch completed successfully!"}));
     engine::Log::SetListener(nullptr);
 }
 
