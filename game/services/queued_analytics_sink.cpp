@@ -134,6 +134,11 @@ void QueuedAnalyticsSink::RequestInstanceId(InstanceIdReport done) {
 
 void QueuedAnalyticsSink::Track(const std::string& name, const std::string& propertiesJson) {
     if (!enabled_) return;
+    if (const std::string& language = engine::Localization::Instance().CurrentLanguage();
+        language != locale_) {
+        locale_ = language;  // the player changed the language
+        BuildContext();
+    }
     json event = {{"type", "track"},
                   {"event", name},
                   {"properties", json::parse(propertiesJson)},
