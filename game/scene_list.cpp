@@ -9,6 +9,7 @@
 #include "game/puzzle/level_scene_builder.hpp"
 #include "game/rewards/home_scene.hpp"
 #include "game/slots/slot_machine_scene.hpp"
+#include "game/services/main_menu_scene.hpp"
 
 namespace game {
 
@@ -21,6 +22,7 @@ void RegisterScenes() {
     engine::SceneManager::RegisterScene("999GhostsScene", Build999GhostsScene);
     engine::SceneManager::RegisterScene(ENDING_SCENE, BuildEndingScene);
     engine::SceneManager::RegisterScene("SlotMachine", BuildSlotMachineScene);
+    engine::SceneManager::RegisterScene(MAIN_MENU_SCENE, BuildMainMenuScene);
 }
 
 }  // namespace game

@@ -18,6 +18,8 @@
 #include "game/puzzle/level_completed_dialog.hpp"
 #include "game/puzzle/level_pack.hpp"
 #include "game/rewards/pop_up_script.hpp"
+#include "game/services/house_ad_network.hpp"
+#include "game/services/house_ad_view.hpp"
 
 namespace game {
 namespace {
@@ -156,6 +158,18 @@ struct Player {
         return nullptr;
     }
 
+    // A full-screen house ad: close it as a player would, once its close button shows. A video is
+    // watched to the end first, so that its reward comes through.
+    bool StepThroughAd() {
+        HouseAdNetwork* ads = HouseAdNetwork::Active();
+        if (!ads || !ads->onScreen()) return false;
+        const AdKind kind = ads->onScreenKind();
+        const bool video = kind == AdKind::Rewarded || kind == AdKind::RewardedInterstitial;
+        GameObject* close = ads->view() ? ads->view()->CloseButton() : nullptr;
+        if (close && (!video || ads->Earned())) QueueTap(ScreenOf(*close));
+        return true;
+    }
+
     bool LevelResultShown() const {
         GameManager* gm = GameManager::instance;
         if (!gm) return false;
@@ -172,6 +186,7 @@ struct Player {
             step();
             return;
         }
+        if (StepThroughAd()) return;
         GameManager* gm = GameManager::instance;
         const std::string active = engine::SceneManager::GetActiveScene().name();
         switch (phase) {

@@ -1,5 +1,7 @@
 #include "game/core/game_bootstrap.hpp"
 
+#include <random>
+
 #include "engine/app/app.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/render/sprite_renderer.hpp"
@@ -13,8 +15,11 @@
 #include "game/rewards/pop_up_script.hpp"
 #include "game/services/ad_manager.hpp"
 #include "game/services/analytics_controller.hpp"
-#include "game/services/null_ad_network.hpp"
-#include "game/services/null_analytics_sink.hpp"
+#include "game/services/game_settings.hpp"
+#include "game/services/house_ad_network.hpp"
+#include "game/services/folder_push_service.hpp"
+#include "game/services/queued_analytics_sink.hpp"
+#include "engine/store/prefs_store.hpp"
 #include "game/shell/generic_dialog.hpp"
 #include "game/shell/music_player.hpp"
 #include "game/shell/ui_manager.hpp"
@@ -35,6 +40,24 @@ GameObject* BuildLevelBackground(GameObject* parent) {
     r.sortingOrder = -100;
     g->SetLocalPosition({0, 0, 5});
     return g;
+}
+
+// The game's own ad network. Headless runs pick the same fills every time so that they repeat.
+std::unique_ptr<AdNetwork> MakeHouseAdNetwork() {
+    const bool headless = engine::App::Exists() && engine::App::Instance().options().headless;
+    const uint64_t seed = headless ? 20261230u : uint64_t(std::random_device{}());
+    return std::make_unique<HouseAdNetwork>(GameSettings::Current().houseAds, seed);
+}
+
+// The analytics recorder queues in the game's database and uploads to the configured collector;
+// push messages come from the data folder.
+void CreateAnalytics() {
+    const std::string database = engine::PrefsStore::Exists() ? engine::PrefsStore::Instance().Path() : "";
+    auto& analytics = GameObject::Create("AnalyticsController")->AddComponent<AnalyticsController>();
+    if (AnalyticsController::instance != &analytics) return;
+    analytics.SetSink(std::make_unique<QueuedAnalyticsSink>(database, GameSettings::Current().analyticsEndpoint));
+    if (engine::App::Exists())
+        analytics.SetPushService(std::make_unique<FolderPushService>(engine::App::Instance().dataDir() + "/push"));
 }
 
 void CreateGameManager() {
@@ -59,11 +82,8 @@ void EnsureGameServices() {
     if (!SoundManager::instance) GameObject::Create("SoundManager")->AddComponent<SoundManager>();
     if (!PopUpScript::instance) GameObject::Create("PopUpScript")->AddComponent<PopUpScript>();
     if (!AdManager::instance)
-        GameObject::Create("AdManager")->AddComponent<AdManager>(std::make_unique<NullAdNetwork>());
-    if (!AnalyticsController::instance)
-        GameObject::Create("AnalyticsController")
-            ->AddComponent<AnalyticsController>()
-            .SetSink(std::make_unique<NullAnalyticsSink>());
+        GameObject::Create("AdManager")->AddComponent<AdManager>(MakeHouseAdNetwork());
+    if (!AnalyticsController::instance) CreateAnalytics();
     if (!UIManager::instance) GameObject::Create("UIManager")->AddComponent<UIManager>();
     // The controller's own audio player with the tune, whichever scene the app opens with.
     MusicPlayer::Ensure();

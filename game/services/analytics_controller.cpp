@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/scene.hpp"
 #include "engine/store/prefs_store.hpp"
 #include "game/services/game_settings.hpp"
 #include "game/services/null_analytics_sink.hpp"
@@ -41,7 +42,17 @@ void AnalyticsController::Awake() {
 }
 
 void AnalyticsController::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    if (instance != this) return;
+    // Last of all at quit (after the other components' quit reports): keep or send what is left.
+    if (!shutDown_) sink_->Shutdown();
+    shutDown_ = true;
+    instance = nullptr;
+}
+
+void AnalyticsController::Update() {
+    if (instance != this) return;
+    if (push_) push_->Poll();
+    sink_->Pump();
 }
 
 void AnalyticsController::Start() {
@@ -66,6 +77,51 @@ void AnalyticsController::InitializeServices() {
     sink_->SetSessionTimeout(VISIT_TIMEOUT_SECONDS);
     analyticsInitialized = true;
     engine::Log::Info("analytics: initialised with " + sink_->Name());
+    if (!push_) return;
+    engine::Ref<AnalyticsController> self(this);
+    push_->SetTokenRegistrationOnInit(tokenRegistrationOnInit);
+    push_->Start([self](const PushMessage& m) { if (self) self->OnMessageReceived(m); },
+                 [self](const std::string& t) { if (self) self->OnTokenReceived(t); });
+    push_->Subscribe(topic, [](const PushTaskOutcome& o) { LogTaskCompletion(o, "SubscribeAsync"); });
+    push_->RequestPermission([](const PushTaskOutcome& o) { LogTaskCompletion(o, "RequestPermissionAsync"); });
+}
+
+bool AnalyticsController::LogTaskCompletion(const PushTaskOutcome& task, const std::string& operation) {
+    switch (task.state) {
+        case PushTaskOutcome::State::Canceled:
+            engine::Log::Info(operation + " canceled.");
+            return false;
+        case PushTaskOutcome::State::Failed:
+            engine::Log::Info(operation + " encounted an error.");
+            for (const auto& [code, text] : task.errors)
+                engine::Log::Info(code >= 0 ? "Error." + std::to_string(code) + ": " + text : text);
+            return false;
+        case PushTaskOutcome::State::Completed:
+            engine::Log::Info(operation + " completed");
+            return true;
+    }
+    return false;
+}
+
+void AnalyticsController::OnTokenReceived(const std::string&) {
+    // The token addresses this device: it is not written to the log.
+    engine::Log::Info("push: received a registration token");
+}
+
+void AnalyticsController::OnMessageReceived(const PushMessage& message) {
+    engine::Log::Info("Received a new message");
+    if (message.hasNotification) {
+        engine::Log::Info("title: " + message.title);
+        engine::Log::Info("body: " + message.body);
+    }
+    if (!message.from.empty()) engine::Log::Info("from: " + message.from);
+    if (!message.link.empty()) engine::Log::Info("link: " + message.link);
+    bool update = false;
+    for (const auto& [key, value] : message.data) {
+        engine::Log::Info("data: " + key + ": " + value);
+        update = update || key == "update";
+    }
+    if (update) engine::SceneManager::LoadScene(UPDATE_SCENE);
 }
 
 void AnalyticsController::AnalyticsLogin() {
@@ -173,8 +229,21 @@ void AnalyticsController::DisplayAnalyticsInstanceId() {
     });
 }
 
+void AnalyticsController::FetchComplete(const PushTaskOutcome& fetchTask) {
+    switch (fetchTask.state) {
+        case PushTaskOutcome::State::Canceled: engine::Log::Info("Fetch canceled."); break;
+        case PushTaskOutcome::State::Failed: engine::Log::Info("Fetch encountered an error."); break;
+        case PushTaskOutcome::State::Completed: engine::Log::Info("Fetch completed successfully!"); break;
+    }
+}
+
+AnalyticsParams AnalyticsController::RemoteConfigDefaults() {
+    return {{"current_app_version", 1.1}, {"Coins_Initialized", int64_t(100)}};
+}
+
 void AnalyticsController::ToggleTokenOnInit() {
     tokenRegistrationOnInit = !tokenRegistrationOnInit;
+    if (push_) push_->SetTokenRegistrationOnInit(tokenRegistrationOnInit);
     engine::Log::Info(std::string("analytics: push registration at start-up is now ") +
                       (tokenRegistrationOnInit ? "on" : "off"));
 }

@@ -9,6 +9,7 @@
 
 #include "engine/core/component.hpp"
 #include "game/services/analytics_sink.hpp"
+#include "game/services/push_service.hpp"
 
 namespace game {
 
@@ -27,10 +28,22 @@ class AnalyticsController : public engine::Component {
     /// Replaces the sink (before the first frame, so that the start-up goes to it too); returns it.
     AnalyticsSink& SetSink(std::unique_ptr<AnalyticsSink> sink);
     AnalyticsSink& sink() { return *sink_; }
+    /// Replaces the push-message service (before the first frame); null: none.
+    void SetPushService(std::unique_ptr<PushService> push) { push_ = std::move(push); }
+    PushService* push() { return push_.get(); }
 
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
+
+    // Push messages.
+    void OnMessageReceived(const PushMessage& message);
+    void OnTokenReceived(const std::string& token);
+    /// Logs how a push-service task ended; true when it completed.
+    static bool LogTaskCompletion(const PushTaskOutcome& task, const std::string& operation);
+    /// The scene a message with the data key "update" opens.
+    static constexpr const char* UPDATE_SCENE = "Main Menu";
 
     // Reported by the game.
     void AnalyticsLogin();
@@ -60,6 +73,11 @@ class AnalyticsController : public engine::Component {
     void AnalycticsNotificationData(const std::string& time);
     void DisplayAnalyticsInstanceId();
     void ToggleTokenOnInit();
+    /// Logs how a remote-configuration fetch ended (no fetch is started: the defaults below are all
+    /// the game uses).
+    static void FetchComplete(const PushTaskOutcome& fetchTask);
+    /// The remote-configuration defaults ("current_app_version" = 1.1, "Coins_Initialized" = 100).
+    static AnalyticsParams RemoteConfigDefaults();
 
     /// Whether AnalyticsLevelUp(level) also reports the milestone event: levels 1-10, every fifth to
     /// 49, every tenth to 99; none from 100 on.
@@ -70,6 +88,8 @@ class AnalyticsController : public engine::Component {
     void ReportStoredCount(const char* key);
 
     std::unique_ptr<AnalyticsSink> sink_;
+    std::unique_ptr<PushService> push_;
+    bool shutDown_ = false;
 };
 
 }  // namespace game

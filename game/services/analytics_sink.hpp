@@ -65,6 +65,12 @@ class AnalyticsSink {
                                   const std::string& name) = 0;
     virtual void CustomEvent(const std::string& name, const std::map<std::string, std::string>& fields) = 0;
     virtual void AdEvent(AdEventType type, const std::string& placement) = 0;
+
+    /// Once a frame on the main thread: lets the sink write and send what it holds (a few
+    /// milliseconds at most).
+    virtual void Pump() {}
+    /// At quit: last chance to keep or send what the sink holds (may wait a short while).
+    virtual void Shutdown() {}
 };
 
 /// The value as text, for logs and test messages ("7", "0.4", "level_7").

@@ -41,6 +41,40 @@ const std::vector<std::pair<std::string, Field>>& AdFields() {
     return fields;
 }
 
+using NumberField = std::function<double&(GameSettings&)>;
+
+const std::vector<std::pair<std::string, NumberField>>& HouseAdFields() {
+    static const std::vector<std::pair<std::string, NumberField>> fields = {
+        {"fillRate", [](GameSettings& s) -> double& { return s.houseAds.fillRate; }},
+        {"loadSeconds", [](GameSettings& s) -> double& { return s.houseAds.loadSeconds; }},
+        {"videoSeconds", [](GameSettings& s) -> double& { return s.houseAds.videoSeconds; }},
+        {"closeDelaySeconds", [](GameSettings& s) -> double& { return s.houseAds.closeDelaySeconds; }},
+    };
+    return fields;
+}
+
+// The house network's numbers: each a non-negative number (the fill rate at most 1).
+void ApplyHouseAds(GameSettings& settings, const nlohmann::json& object, const std::string& where,
+                   std::vector<std::string>& problems) {
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const NumberField* field = nullptr;
+        for (auto& [name, f] : HouseAdFields())
+            if (name == it.key()) field = &f;
+        if (!field) {
+            problems.push_back(where + ": unknown key '" + it.key() + "' ignored");
+            continue;
+        }
+        const bool rate = it.key() == "fillRate";
+        if (!it->is_number() || it->get<double>() < 0 || (rate && it->get<double>() > 1)) {
+            problems.push_back(where + ": '" + it.key() + "' must be a number" +
+                               (rate ? " from 0 to 1" : " of 0 or more") + "; kept " +
+                               std::to_string((*field)(settings)));
+            continue;
+        }
+        (*field)(settings) = it->get<double>();
+    }
+}
+
 const Field* FindField(const std::vector<std::pair<std::string, Field>>& fields, const std::string& key) {
     for (auto& [name, field] : fields)
         if (name == key) return &field;
@@ -56,6 +90,13 @@ void ApplyObject(GameSettings& settings, const nlohmann::json& object,
                 ApplyObject(settings, *it, AdFields(), where + " adUnits", problems);
             else
                 problems.push_back(where + ": 'adUnits' must be an object; kept the defaults");
+            continue;
+        }
+        if (&fields == &TopFields() && it.key() == "houseAds") {
+            if (it->is_object())
+                ApplyHouseAds(settings, *it, where + " houseAds", problems);
+            else
+                problems.push_back(where + ": 'houseAds' must be an object; kept the defaults");
             continue;
         }
         const Field* field = FindField(fields, it.key());

@@ -17,6 +17,15 @@ struct AdUnits {
     std::string rewardedInterstitial;
 };
 
+/// How the game's own ad network behaves: how long an ad takes to load, how often a request fills,
+/// how long a rewarded video runs and when an interstitial's close button appears (seconds).
+struct HouseAdSettings {
+    double fillRate = 0.9;       // share of requests that load, 0..1
+    double loadSeconds = 1.5;    // time a request takes to load or fail
+    double videoSeconds = 15;    // length of a rewarded video or rewarded interstitial
+    double closeDelaySeconds = 3;  // an interstitial's close button appears after this
+};
+
 struct GameSettings {
     std::string storePageAddress;  // store page, followed by the app identifier
     std::string privacyPolicyAddress;
@@ -26,6 +35,7 @@ struct GameSettings {
     std::string analyticsSignUpMethod;  // the same fixed text on every device
     std::string analyticsUserId;        // the same fixed text on every device
     std::string pushTopic = "TestTopic";
+    HouseAdSettings houseAds;
 
     /// Reads defaultsFile, then overlays userFile when it exists (empty: none). Problems are appended to
     /// problems (when given) and logged; the values read so far are kept.

@@ -15,6 +15,9 @@
 #include "game/core/game_manager.hpp"
 #include "game/progress/save_manager.hpp"
 #include "game/services/ad_manager.hpp"
+#include "game/services/game_settings.hpp"
+#include "game/services/house_ad_network.hpp"
+#include "game/services/null_ad_network.hpp"
 #include "game/services/test_ad_network.hpp"
 #include "game/scene_list.hpp"
 
@@ -55,10 +58,17 @@ GameHarness::GameHarness(GameHarnessOptions options) {
     const engine::LocalDateTime now = options.clock;
     SetClock(now);
     game::RegisterScenes();
+    {
+        game::GameSettings settings = game::GameSettings::Current();
+        settings.analyticsEndpoint = options.analyticsEndpoint;
+        game::GameSettings::SetCurrent(settings);
+    }
     if (options.testAds) {
         auto network = std::make_unique<game::TestAdNetwork>();
         testAds_ = network.get();
         GameObject::Create("AdManager")->AddComponent<game::AdManager>(std::move(network));
+    } else if (!options.houseAds) {
+        GameObject::Create("AdManager")->AddComponent<game::AdManager>(std::make_unique<game::NullAdNetwork>());
     }
     if (options.bootServices) game::EnsureGameServices();
     if (options.onServicesReady) options.onServicesReady();
@@ -68,7 +78,13 @@ GameHarness::GameHarness(GameHarnessOptions options) {
 GameHarness::~GameHarness() {
     engine::Input::Reset();
     headless_.reset();
+    game::GameSettings::ResetCurrent();
     engine::Device::Reset();
+}
+
+game::HouseAdNetwork* GameHarness::houseAds() const {
+    auto* ads = game::AdManager::instance;
+    return ads ? dynamic_cast<game::HouseAdNetwork*>(&ads->network()) : nullptr;
 }
 
 game::GameManager& GameHarness::gm() {

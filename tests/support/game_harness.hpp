@@ -20,6 +20,7 @@
 namespace game {
 class GameManager;
 class TestAdNetwork;
+class HouseAdNetwork;
 }
 
 namespace testsupport {
@@ -40,6 +41,11 @@ struct GameHarnessOptions {
     /// The advertising facade runs over a TestAdNetwork (ads load at once; the test ends each video)
     /// instead of the network that loads nothing.
     bool testAds = false;
+    /// The advertising facade runs over the game's own house network (as the game does); otherwise,
+    /// unless testAds, over the network that loads nothing.
+    bool houseAds = false;
+    /// Where analytics are uploaded (empty: recorded in the queue, never sent).
+    std::string analyticsEndpoint;
 };
 
 class GameHarness {
@@ -59,6 +65,8 @@ public:
     game::GameManager& gm();
     /// The test network under the advertising facade; null unless options.testAds.
     game::TestAdNetwork* testAds() const { return testAds_; }
+    /// The house network under the advertising facade; null unless options.houseAds.
+    game::HouseAdNetwork* houseAds() const;
 
     /// Moves the clock the game reads.
     void SetClock(engine::LocalDateTime now);

@@ -18,9 +18,11 @@ TEST(GameSettingsTest, TheShippedDefaultsNameEveryAddressAndAdUnit) {
     std::vector<std::string> problems;
     const GameSettings s = GameSettings::Load(std::string(GT_ASSET_DIR) + "/settings.json", "", &problems);
     EXPECT_TRUE(problems.empty()) << problems.front();
-    for (const std::string* v : {&s.storePageAddress, &s.privacyPolicyAddress, &s.analyticsEndpoint}) {
+    for (const std::string* v : {&s.storePageAddress, &s.privacyPolicyAddress}) {
         EXPECT_EQ(v->rfind("https://", 0), 0u) << *v;
     }
+    // No collector is run for the game by default: uploading is off until one is set.
+    EXPECT_EQ(s.analyticsEndpoint, "");
     for (const std::string* v :
          {&s.appIdentifier, &s.adUnits.appId, &s.adUnits.banner, &s.adUnits.interstitial,
           &s.adUnits.exitInterstitial, &s.adUnits.rewarded, &s.adUnits.rewardedInterstitial,
