@@ -145,6 +145,8 @@ void Animator::OnEnable() {
     if (!started_ && !defaultState_.empty()) Play(defaultState_);
 }
 
+void Animator::Start() { OnEnable(); }
+
 void Animator::OnDestroy() { Stop(); }
 
 }  // namespace engine

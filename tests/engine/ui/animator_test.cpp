@@ -121,3 +121,13 @@ TEST_F(AnimatorTest, AlphaKeysDriveTheSpriteOfANamedChild) {
     EXPECT_FLOAT_EQ(sprite.color.a, 0);
     EXPECT_FALSE(animator->IsPlaying());
 }
+
+TEST_F(AnimatorTest, ADefaultStateSetAfterShowingPlaysAtTheFirstRun) {
+    GameObject* late = GameObject::Create("Late");
+    auto& a = late->AddComponent<Animator>();
+    a.AddState(State("rest", {Key(AnimatedProperty::Scale, "", {2, 2, 1}, {1, 1, 1}, 0, 0.1f)}));
+    a.SetDefaultState("rest");
+    EXPECT_EQ(a.currentState(), "");
+    app.RunFrames(1);
+    EXPECT_EQ(a.currentState(), "rest");
+}
