@@ -22,6 +22,8 @@ void GameStartScript::Awake() {
 }
 
 void GameStartScript::Start() {
+    // The story's captions follow the language the player chose.
+    if (GameManager::instance) GameManager::instance->ApplySavedLanguage();
     time = SKIP_DELAY;
     if (skipSceneStoryButton) skipSceneStoryButton->gameObject().SetActive(false);
 }
