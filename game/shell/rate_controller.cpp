@@ -162,9 +162,9 @@ Template BuildRatePanelTemplate() {
         rc.cages = cageRow;
 
         Button& back = UiFactory::PillButton("BackButton", *body, ButtonColor::Red, "ui/icon-close", UiFactory::Text("Back"));
-        UiFactory::Place(back.gameObject(), {0.25f, 0}, {0, 30}, {330, 118});
+        UiFactory::Center(back.gameObject(), {0.25f, 0}, {0, 90}, {280, 112});
         Button& rate = UiFactory::PillButton("RateUsButton", *body, ButtonColor::Green, "ui/icon-star", UiFactory::Text("RateButton"));
-        UiFactory::Place(rate.gameObject(), {0.73f, 0}, {0, 30}, {390, 136});
+        UiFactory::Center(rate.gameObject(), {0.71f, 0}, {0, 92}, {340, 128});
         rate.gameObject().SetActive(false);
         rc.backButton = &back;
         rc.rateUsButton = &rate;
