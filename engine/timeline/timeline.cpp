@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 namespace engine {
 namespace {
@@ -17,11 +16,11 @@ std::map<std::string, MarkerFactory>& Registry() {
 
 const std::map<std::string, Ease>& EaseNames() {
     static const std::map<std::string, Ease> names = {
-        {"Linear", Ease::Linear},       {"InQuad", Ease::InQuad},       {"OutQuad", Ease::OutQuad},
-        {"InOutQuad", Ease::InOutQuad}, {"InCubic", Ease::InCubic},     {"OutCubic", Ease::OutCubic},
-        {"InOutCubic", Ease::InOutCubic}, {"InSine", Ease::InSine},     {"OutSine", Ease::OutSine},
-        {"InOutSine", Ease::InOutSine}, {"InBack", Ease::InBack},       {"OutBack", Ease::OutBack},
-        {"OutBounce", Ease::OutBounce}, {"OutElastic", Ease::OutElastic},
+        {"Linear", Ease::Linear},         {"InQuad", Ease::InQuad},         {"OutQuad", Ease::OutQuad},
+        {"InOutQuad", Ease::InOutQuad},   {"InCubic", Ease::InCubic},       {"OutCubic", Ease::OutCubic},
+        {"InOutCubic", Ease::InOutCubic}, {"InSine", Ease::InSine},         {"OutSine", Ease::OutSine},
+        {"InOutSine", Ease::InOutSine},   {"InBack", Ease::InBack},         {"OutBack", Ease::OutBack},
+        {"OutBounce", Ease::OutBounce},   {"OutElastic", Ease::OutElastic},
     };
     return names;
 }
@@ -40,19 +39,22 @@ Color ParseColor(const json& v) {
     if (v.is_string()) {
         std::string s = v.get<std::string>();
         if (!s.empty() && s[0] == '#') s.erase(0, 1);
-        if (s.size() != 6 && s.size() != 8) throw ParseError{"colour '" + v.get<std::string>() + "' is not #rrggbb[aa]"};
+        if (s.size() != 6 && s.size() != 8)
+            throw ParseError{"colour '" + v.get<std::string>() + "' is not #rrggbb[aa]"};
         const uint32_t bits = uint32_t(std::stoul(s, nullptr, 16));
         if (s.size() == 6) return Color::Hex(bits);
         return Color::Hex(bits >> 8, float(bits & 0xff) / 255.f);
     }
     if (v.is_array() && (v.size() == 3 || v.size() == 4))
-        return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v.size() == 4 ? v[3].get<float>() : 1.f};
+        return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(),
+                v.size() == 4 ? v[3].get<float>() : 1.f};
     throw ParseError{"a colour is a \"#rrggbb\" text or an [r, g, b, a] list"};
 }
 
 Vector3 ParseVector(const json& v, Vector3 fill) {
     if (v.is_number()) return {v.get<float>(), fill.y, fill.z};
-    if (!v.is_array() || v.empty() || v.size() > 3) throw ParseError{"a value is a number or a list of 2 or 3 numbers"};
+    if (!v.is_array() || v.empty() || v.size() > 3)
+        throw ParseError{"a value is a number or a list of 2 or 3 numbers"};
     Vector3 out = fill;
     out.x = v[0].get<float>();
     if (v.size() > 1) out.y = v[1].get<float>();
@@ -99,28 +101,36 @@ void ParseTrack(const json& t, Timeline& tl) {
             Keyframe key;
             key.time = TimeOf(k, tl.frameRate);
             key.ease = ParseEase(k);
-            if (it->second == TrackProperty::Color) key.color = ParseColor(k.at("v"));
-            else key.value = ParseVector(k.at("v"), fill);
+            if (it->second == TrackProperty::Color)
+                key.color = ParseColor(k.at("v"));
+            else
+                key.value = ParseVector(k.at("v"), fill);
             track.keys.push_back(key);
         }
-        std::stable_sort(track.keys.begin(), track.keys.end(), [](auto& a, auto& b) { return a.time < b.time; });
+        std::stable_sort(track.keys.begin(), track.keys.end(),
+                         [](auto& a, auto& b) { return a.time < b.time; });
         tl.values.push_back(std::move(track));
     } else if (type == "sprite") {
         SpriteTrack track{target, {}};
-        for (const json& k : t.at("keys")) track.keys.push_back({TimeOf(k, tl.frameRate), k.at("sprite").get<std::string>()});
-        std::stable_sort(track.keys.begin(), track.keys.end(), [](auto& a, auto& b) { return a.time < b.time; });
+        for (const json& k : t.at("keys"))
+            track.keys.push_back({TimeOf(k, tl.frameRate), k.at("sprite").get<std::string>()});
+        std::stable_sort(track.keys.begin(), track.keys.end(),
+                         [](auto& a, auto& b) { return a.time < b.time; });
         tl.sprites.push_back(std::move(track));
     } else if (type == "activation") {
         ActivationTrack track{target, {}};
-        for (const json& s : t.at("spans")) track.spans.push_back({s.at(0).get<double>(), s.at(1).get<double>()});
+        for (const json& s : t.at("spans"))
+            track.spans.push_back({s.at(0).get<double>(), s.at(1).get<double>()});
         tl.activations.push_back(std::move(track));
     } else if (type == "sound") {
-        for (const json& c : t.at("cues")) tl.sounds.push_back({TimeOf(c, tl.frameRate), c.at("sound").get<std::string>()});
+        for (const json& c : t.at("cues"))
+            tl.sounds.push_back({TimeOf(c, tl.frameRate), c.at("sound").get<std::string>()});
     } else if (type == "markers") {
         MarkerTrack track;
         track.kind = t.value("kind", std::string("MarkerTrack"));
         for (const json& m : t.at("markers")) track.markers.push_back(ParseMarker(m, tl.frameRate));
-        std::stable_sort(track.markers.begin(), track.markers.end(), [](auto& a, auto& b) { return a->time < b->time; });
+        std::stable_sort(track.markers.begin(), track.markers.end(),
+                         [](auto& a, auto& b) { return a->time < b->time; });
         tl.markerTracks.push_back(std::move(track));
     } else {
         throw ParseError{"unknown track type '" + type + "'"};
@@ -129,7 +139,9 @@ void ParseTrack(const json& t, Timeline& tl) {
 
 }  // namespace
 
-void Timeline::RegisterMarker(const std::string& type, MarkerFactory factory) { Registry()[type] = std::move(factory); }
+void Timeline::RegisterMarker(const std::string& type, MarkerFactory factory) {
+    Registry()[type] = std::move(factory);
+}
 
 std::unique_ptr<Timeline> Timeline::Parse(const std::string& text, std::string* error) {
     auto fail = [error](const std::string& why) -> std::unique_ptr<Timeline> {

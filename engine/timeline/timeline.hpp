@@ -6,11 +6,10 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/math.hpp"
 #include "engine/timeline/marker.hpp"
@@ -25,8 +24,8 @@ enum class TrackProperty { Position, Scale, Rotation, Color, Alpha };
 
 struct Keyframe {
     double time = 0;
-    Vector3 value{};  // position/scale x,y,z; rotation x; alpha x
-    Color color{};    // colour keys
+    Vector3 value{};           // position/scale x,y,z; rotation x; alpha x
+    Color color{};             // colour keys
     Ease ease = Ease::Linear;  // the curve from the previous key to this one
 };
 
@@ -59,7 +58,7 @@ struct SoundCue {
 };
 
 struct MarkerTrack {
-    std::string kind;  // the track's kind name, as authored
+    std::string kind;                              // the track's kind name, as authored
     std::vector<std::unique_ptr<Marker>> markers;  // sorted by time
 };
 

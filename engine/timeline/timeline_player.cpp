@@ -14,12 +14,16 @@ namespace {
 
 void SetColor(GameObject& g, Color c, bool alphaOnly) {
     if (auto* graphic = g.GetComponent<Graphic>()) {
-        if (alphaOnly) graphic->color.a = c.a;
-        else graphic->color = c;
+        if (alphaOnly)
+            graphic->color.a = c.a;
+        else
+            graphic->color = c;
     }
     if (auto* sprite = g.GetComponent<SpriteRenderer>()) {
-        if (alphaOnly) sprite->color.a = c.a;
-        else sprite->color = c;
+        if (alphaOnly)
+            sprite->color.a = c.a;
+        else
+            sprite->color = c;
     }
 }
 
@@ -118,7 +122,8 @@ void TimelinePlayer::PassMarkers(double from, double to, bool includeFrom) {
         for (const auto& m : track.markers)
             if ((m->time > from || (includeFrom && m->time == from)) && m->time <= to)
                 due.push_back({m.get(), &track});
-    std::stable_sort(due.begin(), due.end(), [](const Due& a, const Due& b) { return a.marker->time < b.marker->time; });
+    std::stable_sort(due.begin(), due.end(),
+                     [](const Due& a, const Due& b) { return a.marker->time < b.marker->time; });
     const uint64_t moves = moves_;
     for (const Due& d : due) {
         if (d.marker->emitOnce && delivered_.count(d.marker)) continue;
@@ -162,15 +167,23 @@ void TimelinePlayer::Evaluate() {
         if (!g || track.keys.empty()) continue;
         const Keyframe k = Timeline::Sample(track, time_);
         switch (track.property) {
-        case TrackProperty::Position: g->SetLocalPosition(k.value); break;
-        case TrackProperty::Scale: g->SetLocalScale(k.value); break;
-        case TrackProperty::Rotation: {
-            const Vector3 e = g->GetLocalEulerAngles();
-            g->SetLocalEulerAngles({e.x, e.y, k.value.x});
-            break;
-        }
-        case TrackProperty::Color: SetColor(*g, k.color, false); break;
-        case TrackProperty::Alpha: SetColor(*g, Color{1, 1, 1, k.value.x}, true); break;
+            case TrackProperty::Position:
+                g->SetLocalPosition(k.value);
+                break;
+            case TrackProperty::Scale:
+                g->SetLocalScale(k.value);
+                break;
+            case TrackProperty::Rotation: {
+                const Vector3 e = g->GetLocalEulerAngles();
+                g->SetLocalEulerAngles({e.x, e.y, k.value.x});
+                break;
+            }
+            case TrackProperty::Color:
+                SetColor(*g, k.color, false);
+                break;
+            case TrackProperty::Alpha:
+                SetColor(*g, Color{1, 1, 1, k.value.x}, true);
+                break;
         }
     }
     for (const SpriteTrack& track : timeline_->sprites) {
@@ -180,9 +193,11 @@ void TimelinePlayer::Evaluate() {
         for (const SpriteKey& k : track.keys)
             if (k.time <= time_) shown = &k;
         if (auto* r = g->GetComponent<SpriteRenderer>()) {
-            if (!r->sprite || r->sprite->name() != shown->sprite) r->sprite = SpriteLibrary::Get(shown->sprite);
+            if (!r->sprite || r->sprite->name() != shown->sprite)
+                r->sprite = SpriteLibrary::Get(shown->sprite);
         } else if (auto* img = g->GetComponent<UiImage>()) {
-            if (!img->sprite || img->sprite->name() != shown->sprite) img->sprite = SpriteLibrary::Get(shown->sprite);
+            if (!img->sprite || img->sprite->name() != shown->sprite)
+                img->sprite = SpriteLibrary::Get(shown->sprite);
         }
     }
 }

@@ -17,10 +17,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/component.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/ref.hpp"
-
-#include "engine/core/component.hpp"
 #include "engine/timeline/marker_receiver.hpp"
 #include "engine/timeline/timeline.hpp"
 

@@ -4,7 +4,8 @@
 
 namespace game {
 
-void EventReciever::OnNotify(engine::TimelinePlayer&, const engine::Marker& notification, const engine::MarkerTrack*) {
+void EventReciever::OnNotify(engine::TimelinePlayer&, const engine::Marker& notification,
+                             const engine::MarkerTrack*) {
     auto* marker = dynamic_cast<const EventMarker*>(&notification);
     if (!marker) return;
     for (const Event& e : events) {

@@ -1,11 +1,11 @@
 #include "game/shell/game_start_script.hpp"
 
+#include "engine/audio/audio_source.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/time.hpp"
 #include "engine/input/input.hpp"
-#include "engine/audio/audio_source.hpp"
 #include "engine/store/prefs_store.hpp"
 #include "game/core/game_manager.hpp"
 
@@ -35,7 +35,8 @@ void GameStartScript::Update() {
 }
 
 void GameStartScript::StartGameAudio() {
-    if (GameManager::instance && GameManager::instance->audioSource) GameManager::instance->audioSource->Play();
+    if (GameManager::instance && GameManager::instance->audioSource)
+        GameManager::instance->audioSource->Play();
 }
 
 void GameStartScript::SkipButtonForStartScene() {
@@ -60,6 +61,8 @@ void GameStartScript::PauseTimeLine() {
     StartGameAudio();
 }
 
-void GameStartScript::FirstLevel() { engine::SceneManager::LoadScene("LP1_level-1"); }
+void GameStartScript::FirstLevel() {
+    engine::SceneManager::LoadScene("LP1_level-1");
+}
 
 }  // namespace game

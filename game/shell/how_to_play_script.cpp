@@ -70,13 +70,15 @@ void HowToPlayScript::HelperLevel1() {
 
 void HowToPlayScript::GateCells(const InstructionSequenceStruct& s) {
     if (!board) return;
-    for (int i = 1; i < board->ChildCount(); ++i) TakeTouches(*board->GetChild(i), i == s.currentId || i == s.targetId);
+    for (int i = 1; i < board->ChildCount(); ++i)
+        TakeTouches(*board->GetChild(i), i == s.currentId || i == s.targetId);
 }
 
 void HowToPlayScript::GateTiles(const InstructionSequenceStruct& s) {
     if (!tiles) return;
     const std::string name = s.tile ? s.tile->name() : std::string();
-    for (int i = 0; i < tiles->ChildCount(); ++i) TakeTouches(*tiles->GetChild(i), tiles->GetChild(i)->name() == name);
+    for (int i = 0; i < tiles->ChildCount(); ++i)
+        TakeTouches(*tiles->GetChild(i), tiles->GetChild(i)->name() == name);
 }
 
 Routine HowToPlayScript::PlayAnimation() {

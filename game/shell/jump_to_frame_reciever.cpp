@@ -5,7 +5,9 @@
 
 namespace game {
 
-void JumpToFrameReciever::Awake() { director = gameObject().GetComponent<engine::TimelinePlayer>(); }
+void JumpToFrameReciever::Awake() {
+    director = gameObject().GetComponent<engine::TimelinePlayer>();
+}
 
 void JumpToFrameReciever::OnNotify(engine::TimelinePlayer& origin, const engine::Marker& notification,
                                    const engine::MarkerTrack*) {

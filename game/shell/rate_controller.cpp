@@ -125,7 +125,8 @@ Template BuildRatePanelTemplate() {
 
         TextLabel& start = UiFactory::Label("StartText", *body, UiFactory::Text("RateStart"), 56);
         UiFactory::Stretch(start.gameObject(), {0, 0.82f}, {1, 1}, 30, 0, 30, 20);
-        TextLabel& thanks = UiFactory::Label("RateUsText", *body, UiFactory::Text("RateThanks"), 56, UiFactory::TEXT_GOLD);
+        TextLabel& thanks =
+            UiFactory::Label("RateUsText", *body, UiFactory::Text("RateThanks"), 56, UiFactory::TEXT_GOLD);
         UiFactory::Stretch(thanks.gameObject(), {0, 0.82f}, {1, 1}, 30, 0, 30, 20);
         thanks.gameObject().SetActive(false);
         rc.startText = &start.gameObject();
@@ -161,9 +162,11 @@ Template BuildRatePanelTemplate() {
         rc.stars = starRow;
         rc.cages = cageRow;
 
-        Button& back = UiFactory::PillButton("BackButton", *body, ButtonColor::Red, "ui/icon-close", UiFactory::Text("Back"));
+        Button& back = UiFactory::PillButton("BackButton", *body, ButtonColor::Red, "ui/icon-close",
+                                             UiFactory::Text("Back"));
         UiFactory::Center(back.gameObject(), {0.25f, 0}, {0, 90}, {280, 112});
-        Button& rate = UiFactory::PillButton("RateUsButton", *body, ButtonColor::Green, "ui/icon-star", UiFactory::Text("RateButton"));
+        Button& rate = UiFactory::PillButton("RateUsButton", *body, ButtonColor::Green, "ui/icon-star",
+                                             UiFactory::Text("RateButton"));
         UiFactory::Center(rate.gameObject(), {0.71f, 0}, {0, 92}, {340, 128});
         rate.gameObject().SetActive(false);
         rc.backButton = &back;

@@ -75,14 +75,15 @@ GameObject* BuildInterface(GameStartScript& script) {
     band.preserveAspect = false;
     UiFactory::Place(band.gameObject(), {0.5f, 0}, {0, 250}, {1000, 330});
     for (int i = 1; i <= CAPTIONS; ++i) {
-        TextLabel& label = UiFactory::Label("Caption" + std::to_string(i), band.gameObject(), "", 58,
-                                            UiFactory::TEXT_LIGHT);
+        TextLabel& label =
+            UiFactory::Label("Caption" + std::to_string(i), band.gameObject(), "", 58, UiFactory::TEXT_LIGHT);
         UiFactory::Stretch(label.gameObject(), {0, 0}, {1, 1}, 50, 30, 50, 30);
         label.color.a = 0;
         LocalizedTextLabel::Attach(label, "StoryCaption" + std::to_string(i));
     }
 
-    Button& skip = UiFactory::PillButton("SkipButton", *canvas, ButtonColor::Blue, "ui/icon-next", UiFactory::Text("Skip"));
+    Button& skip = UiFactory::PillButton("SkipButton", *canvas, ButtonColor::Blue, "ui/icon-next",
+                                         UiFactory::Text("Skip"));
     UiFactory::Place(skip.gameObject(), {1, 1}, {-40, -60}, {320, 112});
     LocalizedTextLabel::Attach(*skip.gameObject().FindChild("Label")->GetComponent<TextLabel>(), "Skip");
     skip.onClick.Subscribe([ref = Ref<GameStartScript>(&script)] {
@@ -95,7 +96,8 @@ GameObject* BuildInterface(GameStartScript& script) {
     UiFactory::Backdrop(*info, Color::Hex(0x0b0820, 0.45f));
     UiImage& panel = UiFactory::Panel("Panel", *info, {900, 980});
     UiFactory::PanelTitle(panel.gameObject(), UiFactory::Text("StoryInfoTitle"));
-    LocalizedTextLabel::Attach(*panel.gameObject().FindChild("Title")->GetComponent<TextLabel>(), "StoryInfoTitle");
+    LocalizedTextLabel::Attach(*panel.gameObject().FindChild("Title")->GetComponent<TextLabel>(),
+                               "StoryInfoTitle");
     GameObject* body = UiFactory::PanelBody(panel.gameObject());
     TextLabel& text = UiFactory::Label("Text", *body, "", 54, UiFactory::TEXT_LIGHT);
     UiFactory::Stretch(text.gameObject(), {0, 0.3f}, {1, 1}, 40, 0, 40, 30);
@@ -105,15 +107,19 @@ GameObject* BuildInterface(GameStartScript& script) {
 
     GameObject* holder = UiFactory::Element("StartHolder", *canvas);
     UiFactory::Place(*holder, {0.5f, 0.5f}, {0, -330}, {440, 160});
-    Button& start = UiFactory::PillButton("StartButton", *holder, ButtonColor::Green, "ui/icon-next", UiFactory::Text("StoryStart"));
+    Button& start = UiFactory::PillButton("StartButton", *holder, ButtonColor::Green, "ui/icon-next",
+                                          UiFactory::Text("StoryStart"));
     UiFactory::Stretch(start.gameObject(), {0, 0}, {1, 1});
-    LocalizedTextLabel::Attach(*start.gameObject().FindChild("Label")->GetComponent<TextLabel>(), "StoryStart");
+    LocalizedTextLabel::Attach(*start.gameObject().FindChild("Label")->GetComponent<TextLabel>(),
+                               "StoryStart");
     holder->SetActive(false);
     script.startButton = &start;
 
-    Button& more = UiFactory::PillButton("ShowMoreButton", *canvas, ButtonColor::Yellow, "", UiFactory::Text("StoryShowMore"));
+    Button& more = UiFactory::PillButton("ShowMoreButton", *canvas, ButtonColor::Yellow, "",
+                                         UiFactory::Text("StoryShowMore"));
     UiFactory::Place(more.gameObject(), {0.5f, 1}, {0, -60}, {340, 112});
-    LocalizedTextLabel::Attach(*more.gameObject().FindChild("Label")->GetComponent<TextLabel>(), "StoryShowMore");
+    LocalizedTextLabel::Attach(*more.gameObject().FindChild("Label")->GetComponent<TextLabel>(),
+                               "StoryShowMore");
     more.gameObject().SetActive(false);
     script.showMoreButton = &more;
     return canvas;

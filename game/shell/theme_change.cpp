@@ -18,9 +18,9 @@ struct Theme {
     const char* set;
     const char* key;
 };
-constexpr Theme THEMES[] = {{"mountain", "mountain", "ThemeMountain"}, {"city", "city", "ThemeCity"},
+constexpr Theme THEMES[] = {{"mountain", "mountain", "ThemeMountain"},    {"city", "city", "ThemeCity"},
                             {"greenCity", "greenCity", "ThemeGreenCity"}, {"jungle", "jungle", "ThemeJungle"},
-                            {"footpath", "Footpath", "ThemeFootpath"},   {"water", "water", "ThemeWater"}};
+                            {"footpath", "Footpath", "ThemeFootpath"},    {"water", "water", "ThemeWater"}};
 
 void CollectTagged(GameObject& root, const std::string& tag, std::vector<GameObject*>& out) {
     if (root.CompareTag(tag)) out.push_back(&root);
@@ -53,7 +53,9 @@ std::string ThemeChange::PictureName(const Sprite& sprite) {
 void ThemeChange::Awake() {
     if (!themePanel) themePanel = &gameObject();
     if (!loadSet)
-        loadSet = [](const std::string& set) { return SpriteLibrary::LoadSet(std::string(THEMES_FOLDER) + "/" + set); };
+        loadSet = [](const std::string& set) {
+            return SpriteLibrary::LoadSet(std::string(THEMES_FOLDER) + "/" + set);
+        };
 }
 
 void ThemeChange::LoadTheme(const std::string& theme) {
@@ -62,7 +64,8 @@ void ThemeChange::LoadTheme(const std::string& theme) {
     const std::string set = SetOf(theme);
     if (!set.empty()) {
         themeSet = loadSet(set);
-        Log::Info("theme " + theme + ": sprite set " + set + " with " + std::to_string(themeSet.size()) + " pictures");
+        Log::Info("theme " + theme + ": sprite set " + set + " with " + std::to_string(themeSet.size()) +
+                  " pictures");
     } else if (themeSet.empty()) {
         Log::Warning("theme '" + theme + "' is not a theme and none was loaded before");
         return;
@@ -115,10 +118,12 @@ Template BuildThemePanelTemplate() {
             face.preserveAspect = false;
             face.raycastTarget = true;
             UiFactory::Center(face.gameObject(), {x, y}, {0, 0}, {360, 230});
-            UiImage& preview = UiFactory::Image("Preview", face.gameObject(),
-                                                std::string(ThemeChange::THEMES_FOLDER) + "/" + t.set + "/track-curve");
+            UiImage& preview =
+                UiFactory::Image("Preview", face.gameObject(),
+                                 std::string(ThemeChange::THEMES_FOLDER) + "/" + t.set + "/track-curve");
             UiFactory::Center(preview.gameObject(), {0.5f, 0.62f}, {0, 0}, {120, 120});
-            TextLabel& label = UiFactory::Label("Label", face.gameObject(), UiFactory::Text(t.key), 44, UiFactory::TEXT_LIGHT, true);
+            TextLabel& label = UiFactory::Label("Label", face.gameObject(), UiFactory::Text(t.key), 44,
+                                                UiFactory::TEXT_LIGHT, true);
             label.SetWrap(false);
             UiFactory::Stretch(label.gameObject(), {0.05f, 0.06f}, {0.95f, 0.32f});
             auto& button = face.gameObject().AddComponent<Button>();
@@ -127,7 +132,8 @@ Template BuildThemePanelTemplate() {
             });
             ++i;
         }
-        Button& close = UiFactory::PillButton("CloseButton", *body, ButtonColor::Red, "ui/icon-close", UiFactory::Text("Back"));
+        Button& close = UiFactory::PillButton("CloseButton", *body, ButtonColor::Red, "ui/icon-close",
+                                              UiFactory::Text("Back"));
         UiFactory::Place(close.gameObject(), {0.5f, 0}, {0, 24}, {360, 126});
         close.onClick.Subscribe([self] {
             if (self) self->CloseThemePanel();

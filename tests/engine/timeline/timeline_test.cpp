@@ -1,13 +1,13 @@
+#include "engine/timeline/timeline.hpp"
+
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/game_object.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "engine/timeline/timeline.hpp"
 #include "engine/timeline/timeline_player.hpp"
 #include "tests/support/headless_app.hpp"
 
@@ -82,7 +82,7 @@ TEST_F(TimelineTest, TracksSetTheirObjectsAtEveryTime) {
       {"type": "activation", "target": "Moon", "spans": [[0.5, 1.5]]},
       {"type": "sprite", "target": "Moon", "keys": [{"t": 0, "sprite": "tiles/cell"}, {"t": 1, "sprite": "tiles/goal"}]},
       {"type": "sound", "cues": [{"t": 0.25, "sound": "chime"}]}]})",
-                             false);
+                         false);
     std::vector<std::string> sounds;
     p.playSound = [&](const std::string& s) { sounds.push_back(s); };
     EXPECT_EQ(p.frameRate(), 30);
@@ -123,8 +123,7 @@ TEST_F(TimelineTest, EmitOnceMarkersAreNotDeliveredAgainWhenPlaybackLoopsBackOve
     recorder->seekTo = 0.25;
     app.RunFrames(121);
     app.RunFrames(110);  // the second lap reaches b again
-    EXPECT_EQ(recorder->heard,
-              (std::vector<std::string>{"a", "late", "once", "b", "a", "late", "b"}))
+    EXPECT_EQ(recorder->heard, (std::vector<std::string>{"a", "late", "once", "b", "a", "late", "b"}))
         << "the plain markers come again on each lap, the emit-once one only on the first";
     EXPECT_FALSE(p.finished());
 }
@@ -134,7 +133,8 @@ TEST_F(TimelineTest, RetroActiveMarkersBehindTheStartOfPlaybackAreStillDelivered
     p.SetTime(1.8);
     EXPECT_TRUE(recorder->heard.empty()) << "a seek passes nothing";
     p.Play();
-    EXPECT_EQ(recorder->heard, std::vector<std::string>{"late"}) << "only the retroactive one of a, late, once";
+    EXPECT_EQ(recorder->heard, std::vector<std::string>{"late"})
+        << "only the retroactive one of a, late, once";
     app.RunFrames(30);
     EXPECT_EQ(recorder->heard, (std::vector<std::string>{"late", "b"}));
 }
@@ -155,12 +155,13 @@ TEST_F(TimelineTest, BadTimelinesAreRefusedWithTheReason) {
         const char* text;
         const char* reason;
     };
-    for (Case c : {Case{"{", "parse"}, Case{R"({"tracks": []})", "duration"},
-                   Case{R"({"duration": 1, "frameRate": 0, "tracks": []})", "frameRate"},
-                   Case{R"({"duration": 1, "tracks": [{"type": "wobble"}]})", "wobble"},
-                   Case{R"({"duration": 1, "tracks": [{"type": "markers", "markers": [{"type": "nope"}]}]})", "nope"},
-                   Case{R"({"duration": 1, "tracks": [{"type": "alpha", "keys": [{"t": 0, "v": 1, "ease": "Zig"}]}]})",
-                        "Zig"}}) {
+    for (Case c :
+         {Case{"{", "parse"}, Case{R"({"tracks": []})", "duration"},
+          Case{R"({"duration": 1, "frameRate": 0, "tracks": []})", "frameRate"},
+          Case{R"({"duration": 1, "tracks": [{"type": "wobble"}]})", "wobble"},
+          Case{R"({"duration": 1, "tracks": [{"type": "markers", "markers": [{"type": "nope"}]}]})", "nope"},
+          Case{R"({"duration": 1, "tracks": [{"type": "alpha", "keys": [{"t": 0, "v": 1, "ease": "Zig"}]}]})",
+               "Zig"}}) {
         std::string error;
         EXPECT_EQ(Timeline::Parse(c.text, &error), nullptr) << c.text;
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;

@@ -75,7 +75,8 @@ TEST(HowToPlayTest, LevelOneTeachesItsOneMoveAndEndsOnTheFirstLevelPopUp) {
     ASSERT_TRUE(g.Open(1, 1));
     HowToPlayScript* tut = HowToPlayScript::instance;
     ASSERT_NE(tut, nullptr);
-    EXPECT_FALSE(game::PopUpScript::instance->boolLevel1) << "the tutorial clears it, so the pop-up comes again";
+    EXPECT_FALSE(game::PopUpScript::instance->boolLevel1)
+        << "the tutorial clears it, so the pop-up comes again";
     const game::LevelLayout* layout = game::LevelPack::Find(1, 1, nullptr);
     ASSERT_EQ(layout->tutorial.size(), 1u);
     // A drag of another tile into the empty target cell does nothing.

@@ -33,13 +33,16 @@ class RatePromptTest : public ::testing::Test {
     // Marks shown, one letter a star: "11100".
     std::string Marks() const {
         std::string out;
-        for (int k = 1; k <= 5; ++k) out += Shown("Panel/Body/Stars/" + std::to_string(k) + "/Mark") ? '1' : '0';
+        for (int k = 1; k <= 5; ++k)
+            out += Shown("Panel/Body/Stars/" + std::to_string(k) + "/Mark") ? '1' : '0';
         return out;
     }
     std::vector<std::string> CageStates() const {
         std::vector<std::string> out;
         for (int k = 1; k <= 5; ++k)
-            out.push_back(panel->FindChild("Panel/Body/Cages/Cage" + std::to_string(k))->GetComponent<Animator>()->currentState());
+            out.push_back(panel->FindChild("Panel/Body/Cages/Cage" + std::to_string(k))
+                              ->GetComponent<Animator>()
+                              ->currentState());
         return out;
     }
     void TapStar(int k) {

@@ -114,7 +114,8 @@ TEST(StoryIntroTest, JumpMarkersMovePlaybackOrHandTheirFrameToTheWiredActions) {
     game::JumpToFrameMarker::Register();
     auto Timeline = [](bool wrong) {
         return std::shared_ptr<const engine::Timeline>(engine::Timeline::Parse(
-            std::string(R"({"frameRate": 60, "duration": 10, "tracks": [{"type": "markers", "kind": "JumpToFrameTrack",
+            std::string(
+                R"({"frameRate": 60, "duration": 10, "tracks": [{"type": "markers", "kind": "JumpToFrameTrack",
               "markers": [{"type": "JumpToFrameMarker", "t": 0.5, "frameToJump": 120, "isItWrongAns": )") +
             (wrong ? "true" : "false") + "}]}]}"));
     };

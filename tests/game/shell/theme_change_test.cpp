@@ -1,3 +1,5 @@
+#include "game/shell/theme_change.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,7 +10,6 @@
 #include "engine/sprite/sprite.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/puzzle/level_pack.hpp"
-#include "game/shell/theme_change.hpp"
 #include "tests/game/puzzle/puzzle_game.hpp"
 
 using namespace engine;
@@ -121,12 +122,14 @@ TEST(ThemeChangeTest, ASetLackingAPictureLeavesThoseTilesWithoutASprite) {
 
 TEST(ThemeChangeTest, EveryThemeSetHoldsEveryTilePictureAndLevelsStillComplete) {
     for (const std::string& theme : game::ThemeNames()) {
-        const std::vector<SpriteRef> set = SpriteLibrary::LoadSet("themes/" + game::ThemeChange::SetOf(theme));
+        const std::vector<SpriteRef> set =
+            SpriteLibrary::LoadSet("themes/" + game::ThemeChange::SetOf(theme));
         std::vector<std::string> names;
         for (const SpriteRef& s : set) names.push_back(game::ThemeChange::PictureName(*s));
-        for (const char* picture : {"goal", "rotatable-curve", "rotatable-straight", "solid", "start", "track-curve",
-                                    "track-straight"})
-            EXPECT_NE(std::find(names.begin(), names.end(), picture), names.end()) << theme << " lacks " << picture;
+        for (const char* picture : {"goal", "rotatable-curve", "rotatable-straight", "solid", "start",
+                                    "track-curve", "track-straight"})
+            EXPECT_NE(std::find(names.begin(), names.end(), picture), names.end())
+                << theme << " lacks " << picture;
     }
     // A 4x4 and a 5x5 level, each played to the goal through its stored solution under a theme.
     const struct {
