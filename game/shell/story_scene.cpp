@@ -1,11 +1,13 @@
 #include "game/shell/story_scene.hpp"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
 #include "engine/app/app.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
+#include "engine/render/screen.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/sprite/sprite.hpp"
 #include "engine/timeline/timeline.hpp"
@@ -54,7 +56,11 @@ std::shared_ptr<const Timeline> LoadStory() {
 GameObject* BuildStage() {
     GameObject* story = GameObject::Create("Story");
     GameObject* sky = AddSprite("Sky", story, "backgrounds/level-background", {0, 0, 5}, 1, -100);
-    sky->GetComponent<SpriteRenderer>()->size = {10.8f, 19.2f};
+    // The sky covers the screen at its own aspect: on screens wider than 9:16 it grows (its top and
+    // bottom, mostly empty night and ground, go off the screen) rather than leave bars at the sides.
+    const float aspect = Screen::height() > 0 ? float(Screen::width()) / float(Screen::height()) : 9.f / 16.f;
+    const float cover = std::max(1.f, aspect * 19.2f / 10.8f);
+    sky->GetComponent<SpriteRenderer>()->size = {10.8f * cover, 19.2f * cover};
     const char* tiles[] = {"tiles/start", "tiles/track-straight", "tiles/track-straight", "tiles/goal"};
     for (int i = 0; i < 4; ++i)
         AddSprite("T" + std::to_string(i), story, tiles[i], {-2.4f + 1.6f * float(i), -1.0f, 0}, 1, 0);

@@ -113,15 +113,15 @@ Template BuildThemePanelTemplate() {
         int i = 0;
         for (const Theme& t : THEMES) {
             const float x = i % 2 == 0 ? 0.25f : 0.75f;
-            const float y = 0.84f - 0.3f * float(i / 2);
+            const float y = 0.86f - 0.26f * float(i / 2);
             UiImage& face = UiFactory::Image(std::string("Theme-") + t.name, *body, "ui/button-blue");
             face.preserveAspect = false;
             face.raycastTarget = true;
-            UiFactory::Center(face.gameObject(), {x, y}, {0, 0}, {360, 230});
+            UiFactory::Center(face.gameObject(), {x, y}, {0, 0}, {360, 210});
             UiImage& preview =
                 UiFactory::Image("Preview", face.gameObject(),
                                  std::string(ThemeChange::THEMES_FOLDER) + "/" + t.set + "/track-curve");
-            UiFactory::Center(preview.gameObject(), {0.5f, 0.62f}, {0, 0}, {120, 120});
+            UiFactory::Center(preview.gameObject(), {0.5f, 0.62f}, {0, 0}, {110, 110});
             TextLabel& label = UiFactory::Label("Label", face.gameObject(), UiFactory::Text(t.key), 44,
                                                 UiFactory::TEXT_LIGHT, true);
             label.SetWrap(false);
@@ -134,7 +134,7 @@ Template BuildThemePanelTemplate() {
         }
         Button& close = UiFactory::PillButton("CloseButton", *body, ButtonColor::Red, "ui/icon-close",
                                               UiFactory::Text("Back"));
-        UiFactory::Place(close.gameObject(), {0.5f, 0}, {0, 24}, {360, 126});
+        UiFactory::Place(close.gameObject(), {0.5f, 0}, {0, 20}, {320, 112});
         close.onClick.Subscribe([self] {
             if (self) self->CloseThemePanel();
         });
