@@ -1,7 +1,7 @@
 #include "game/scene_list.hpp"
 
 #include "engine/core/scene.hpp"
-#include "game/core/start_scene.hpp"
+#include "game/shell/story_scene.hpp"
 #include "game/ghosts/ghosts999_scene.hpp"
 #include "game/ghosts/ghosts_scene.hpp"
 #include "game/progress/ending_scene.hpp"
@@ -14,7 +14,7 @@
 namespace game {
 
 void RegisterScenes() {
-    engine::SceneManager::RegisterScene(FIRST_SCENE, BuildStartScene);
+    engine::SceneManager::RegisterScene(FIRST_SCENE, BuildStoryScene);
     engine::SceneManager::RegisterScene("HomeScene", BuildHomeScene);
     RegisterLevelSelectScenes();
     RegisterLevelScenes();

@@ -90,29 +90,41 @@ void Animator::StartKeys(const AnimatorState& state) {
         // Snap to the start values now, so a state replayed during its delay starts from them too.
         if (key.from) {
             switch (key.property) {
-            case AnimatedProperty::LocalPosition: target->SetLocalPosition(*key.from); break;
-            case AnimatedProperty::Scale: target->SetLocalScale(*key.from); break;
-            case AnimatedProperty::Rotation: {
-                Vector3 e = target->GetLocalEulerAngles();
-                target->SetLocalEulerAngles({e.x, e.y, key.from->x});
-                break;
-            }
-            case AnimatedProperty::Alpha: SetAlpha(*target, key.from->x); break;
+                case AnimatedProperty::LocalPosition:
+                    target->SetLocalPosition(*key.from);
+                    break;
+                case AnimatedProperty::Scale:
+                    target->SetLocalScale(*key.from);
+                    break;
+                case AnimatedProperty::Rotation: {
+                    Vector3 e = target->GetLocalEulerAngles();
+                    target->SetLocalEulerAngles({e.x, e.y, key.from->x});
+                    break;
+                }
+                case AnimatedProperty::Alpha:
+                    SetAlpha(*target, key.from->x);
+                    break;
             }
         }
         Tween* tween = nullptr;
         switch (key.property) {
-        case AnimatedProperty::LocalPosition: tween = &TweenLocalMove(*target, key.to, key.duration); break;
-        case AnimatedProperty::Scale: tween = &TweenScale(*target, key.to, key.duration); break;
-        case AnimatedProperty::Rotation: tween = &TweenRotate(*target, key.to.x, key.duration); break;
-        case AnimatedProperty::Alpha: {
-            Ref<GameObject> ref(target);
-            const float from = key.from ? key.from->x : AlphaOf(*target);
-            tween = &TweenFloat(*target, from, key.to.x, key.duration, [ref](float a) {
-                if (GameObject* g = ref.Get()) SetAlpha(*g, a);
-            });
-            break;
-        }
+            case AnimatedProperty::LocalPosition:
+                tween = &TweenLocalMove(*target, key.to, key.duration);
+                break;
+            case AnimatedProperty::Scale:
+                tween = &TweenScale(*target, key.to, key.duration);
+                break;
+            case AnimatedProperty::Rotation:
+                tween = &TweenRotate(*target, key.to.x, key.duration);
+                break;
+            case AnimatedProperty::Alpha: {
+                Ref<GameObject> ref(target);
+                const float from = key.from ? key.from->x : AlphaOf(*target);
+                tween = &TweenFloat(*target, from, key.to.x, key.duration, [ref](float a) {
+                    if (GameObject* g = ref.Get()) SetAlpha(*g, a);
+                });
+                break;
+            }
         }
         Ref<Animator> self(this);
         tween->SetEase(key.ease).SetDelay(key.delay).OnComplete([self, generation] {
@@ -145,6 +157,12 @@ void Animator::OnEnable() {
     if (!started_ && !defaultState_.empty()) Play(defaultState_);
 }
 
-void Animator::OnDestroy() { Stop(); }
+void Animator::Start() {
+    OnEnable();
+}
+
+void Animator::OnDestroy() {
+    Stop();
+}
 
 }  // namespace engine

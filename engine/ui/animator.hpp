@@ -5,7 +5,8 @@
 // named child) from an optional start value to an end value over a duration, after a delay. Keys of a
 // state run side by side. A state may loop, or hand over to a follow-up state when its last key ends.
 // Triggers move between states: a transition names the trigger, the state it leaves (empty: any state)
-// and the state it enters. The default state plays when the animator is first shown.
+// and the state it enters. The default state plays when the animator is first shown (or at its first run,
+// when it was set after that).
 //
 // Playing a state ends the keys of the state before it where they stand (no jump to their end), so a
 // state can be replayed at any moment: "drop" restarts from its own start values.
@@ -76,6 +77,8 @@ class Animator : public Component {
     std::function<void(const std::string&)> onStateEntered;
 
     void OnEnable() override;
+    /// Plays the default state if it was set after the animator was shown and nothing has played yet.
+    void Start() override;
     void OnDestroy() override;
 
   private:

@@ -131,6 +131,36 @@ struct Player {
         return true;
     }
 
+    // The story intro: a touch once its first three seconds are over brings up the skip button, which
+    // is then pressed; should the story have reached its end panel, its start button is pressed instead.
+    bool PassStoryIntro() {
+        GameObject* intro = GameObject::Find("GameStartScript");
+        if (!intro) return false;
+        if (++framesSinceClick < CLICK_INTERVAL_FRAMES) return true;
+        framesSinceClick = 0;
+        for (const char* name : {"SkipButton", "StartButton"})
+            if (GameObject* g = GameObject::Find(name))
+                if (auto* b = g->GetComponent<engine::Button>(); b && b->IsInteractable()) {
+                    QueueTap(ScreenOf(*g));
+                    return true;
+                }
+        if (engine::Camera* cam = engine::Camera::main())
+            QueueTap(cam->WorldToScreenPoint({0, 3, 0}));  // on the sky, away from every button
+        return true;
+    }
+
+    // The rate prompt: back, as a player who does not want to rate now.
+    bool PassRatePrompt() {
+        GameObject* panel = GameObject::Find("RatePanel");
+        if (!panel) return false;
+        if (GameObject* back = panel->FindChild("BackButton"))
+            if (auto* b = back->GetComponent<engine::Button>(); b && b->IsInteractable() && back->activeInHierarchy()) {
+                framesSinceClick = 0;
+                QueueTap(ScreenOf(*back));
+            }
+        return true;
+    }
+
     // The button that leads on: the completed dialog's next button, else a button of the topmost pop-up.
     GameObject* ForwardButton() const {
         GameManager* gm = GameManager::instance;
@@ -202,6 +232,8 @@ struct Player {
                 if (!QueueSolution(*layout)) return Fail("the board of " + active + " does not match its layout");
                 counted = false;
                 Enter(Phase::WaitWin);
+            } else if (PassStoryIntro()) {
+                if (InPhase() > Autoplay::ADVANCE_TIMEOUT_SECONDS) Fail("the story intro did not let play begin");
             } else if (active == "HomeScene" && ++framesSinceClick >= CLICK_INTERVAL_FRAMES) {
                 // The menu stands between the app's start and play: press its play button.
                 framesSinceClick = 0;
@@ -238,6 +270,7 @@ struct Player {
             if (InPhase() > Autoplay::ADVANCE_TIMEOUT_SECONDS)
                 return Fail("could not leave " + scene + " for the next level");
             if (++framesSinceClick < CLICK_INTERVAL_FRAMES) return;
+            if (PassRatePrompt()) return;
             if (GameObject* button = ForwardButton()) {
                 framesSinceClick = 0;
                 QueueTap(ScreenOf(*button));

@@ -5,6 +5,7 @@
 #include "engine/store/prefs_store.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/core/level_loader.hpp"
 #include "game/progress/prefs_keys.hpp"
 #include "game/puzzle/catch_feedback.hpp"
 #include "game/puzzle/level_completed_dialog.hpp"
@@ -106,6 +107,14 @@ void BuildLevelInterface(GameObject& canvas) {
     UiFactory::Place(skip.gameObject(), {1, 1}, {-SIDE_MARGIN, -ACTION_ROW - 20}, {400, 140});
     skip.onClick.Subscribe([] {
         if (PopUpScript::instance) PopUpScript::instance->SkipLevelPopUp();
+    });
+
+    // The theme button, between the hint and the skip buttons.
+    Button& theme = UiFactory::RoundButton("Theme-Button", *ui, "themes/icon-theme");
+    UiFactory::Place(theme.gameObject(), {0, 1}, {SIDE_MARGIN + 250, -ACTION_ROW - 15}, {150, 150});
+    theme.onClick.Subscribe([] {
+        if (GameObject* g = GameObject::Find("LevelLoader"))
+            if (auto* loader = g->GetComponent<LevelLoader>()) loader->OpenThemePanel();
     });
 }
 

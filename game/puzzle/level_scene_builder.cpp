@@ -18,6 +18,8 @@
 #include "game/puzzle/connection_point.hpp"
 #include "game/puzzle/hint.hpp"
 #include "game/puzzle/level_interface.hpp"
+#include "game/shell/how_to_play_script.hpp"
+#include "game/shell/theme_change.hpp"
 #include "game/puzzle/level_pack.hpp"
 #include "game/puzzle/tile.hpp"
 #include "game/shell/scene_camera.hpp"
@@ -205,8 +207,9 @@ void BuildLevelScene(Scene& scene) {
     GameManager::currentPack = pack;
     GameManager::currentLevel = level;
     BuildLevelObjects(*layout);
+    BuildHowToPlay(*layout);
     BuildCanvas();
-    GameObject::Create("LevelLoader")->AddComponent<LevelLoader>();
+    GameObject::Create("LevelLoader")->AddComponent<LevelLoader>().themePanelTemplate = BuildThemePanelTemplate();
 }
 
 void RegisterLevelScenes() { SceneManager::RegisterScenePrefix(PREFIX, BuildLevelScene); }

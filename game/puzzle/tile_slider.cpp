@@ -6,6 +6,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/time.hpp"
 #include "engine/input/input.hpp"
+#include "engine/physics/box_collider_2d.hpp"
 #include "engine/physics/physics_2d.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/event_system.hpp"
@@ -74,6 +75,9 @@ Tile* TileSlider::GetTileClicked(GameManager& gm) {
         else if (g.CompareTag("BoardCollider")) return nullptr;
         Tile* tile = tileObject ? tileObject->GetComponent<Tile>() : nullptr;
         if (!tile) continue;
+        // A tile whose own area is switched off (the tutorial's other tiles) takes no touch, not even
+        // through its track ends.
+        if (const auto* box = tileObject->GetComponent<BoxCollider2D>(); box && !box->enabled()) return nullptr;
         const Vector3 p = tileObject->GetPosition();
         gm.tileX = ColumnOf(gm, p.x);
         gm.tileY = RowOf(gm, p.y);

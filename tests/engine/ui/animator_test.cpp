@@ -1,3 +1,5 @@
+#include "engine/ui/animator.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -5,7 +7,6 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "engine/ui/animator.hpp"
 #include "tests/support/headless_app.hpp"
 
 using namespace engine;
@@ -25,7 +26,8 @@ AnimatorKey Key(AnimatedProperty p, std::string target, Vector3 from, Vector3 to
     return k;
 }
 
-AnimatorState State(std::string name, std::vector<AnimatorKey> keys, bool loop = false, std::string next = {}) {
+AnimatorState State(std::string name, std::vector<AnimatorKey> keys, bool loop = false,
+                    std::string next = {}) {
     AnimatorState s;
     s.name = std::move(name);
     s.keys = std::move(keys);
@@ -43,10 +45,13 @@ class AnimatorTest : public ::testing::Test {
         cage->SetActive(false);
         animator = &cage->AddComponent<Animator>();
         // A cage at rest at y 0, and a drop from y 3 down to 0 that settles back into rest.
-        animator->AddState(State("cage1", {Key(AnimatedProperty::LocalPosition, "", {0, 0, 0}, {0, 0, 0}, 0, 0)}));
         animator->AddState(
-            State("drop1", {Key(AnimatedProperty::LocalPosition, "", {0, 3, 0}, {0, 0, 0}, 0, 0.5f)}, false, "cage1"));
-        animator->AddState(State("spin", {Key(AnimatedProperty::Rotation, "", {0, 0, 0}, {90, 0, 0}, 0, 0.25f)}, true));
+            State("cage1", {Key(AnimatedProperty::LocalPosition, "", {0, 0, 0}, {0, 0, 0}, 0, 0)}));
+        animator->AddState(State("drop1",
+                                 {Key(AnimatedProperty::LocalPosition, "", {0, 3, 0}, {0, 0, 0}, 0, 0.5f)},
+                                 false, "cage1"));
+        animator->AddState(
+            State("spin", {Key(AnimatedProperty::Rotation, "", {0, 0, 0}, {90, 0, 0}, 0, 0.25f)}, true));
         animator->SetDefaultState("cage1");
         animator->AddTransition("fall", "drop1", "cage1");
         animator->AddTransition("whirl", "spin");
@@ -112,7 +117,8 @@ TEST_F(AnimatorTest, TriggersFollowTheirTransitionsAndUnknownNamesChangeNothing)
 TEST_F(AnimatorTest, AlphaKeysDriveTheSpriteOfANamedChild) {
     GameObject* glow = GameObject::Create("Glow", cage);
     auto& sprite = glow->AddComponent<SpriteRenderer>(nullptr);
-    animator->AddState(State("fade", {Key(AnimatedProperty::Alpha, "Glow", {1, 0, 0}, {0, 0, 0}, 0.1f, 0.2f)}));
+    animator->AddState(
+        State("fade", {Key(AnimatedProperty::Alpha, "Glow", {1, 0, 0}, {0, 0, 0}, 0.1f, 0.2f)}));
     cage->SetActive(true);
     animator->Play("fade");
     app.RunFrames(3);
@@ -120,4 +126,14 @@ TEST_F(AnimatorTest, AlphaKeysDriveTheSpriteOfANamedChild) {
     app.RunFrames(30);
     EXPECT_FLOAT_EQ(sprite.color.a, 0);
     EXPECT_FALSE(animator->IsPlaying());
+}
+
+TEST_F(AnimatorTest, ADefaultStateSetAfterShowingPlaysAtTheFirstRun) {
+    GameObject* late = GameObject::Create("Late");
+    auto& a = late->AddComponent<Animator>();
+    a.AddState(State("rest", {Key(AnimatedProperty::Scale, "", {2, 2, 1}, {1, 1, 1}, 0, 0.1f)}));
+    a.SetDefaultState("rest");
+    EXPECT_EQ(a.currentState(), "");
+    app.RunFrames(1);
+    EXPECT_EQ(a.currentState(), "rest");
 }

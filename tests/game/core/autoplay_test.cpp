@@ -50,6 +50,7 @@ TEST(AutoplayTest, PlaysThreeLevelsThroughTheInputAndLeavesTheirRecords) {
     EXPECT_EQ(store.GetInt("MaxLevel"), 4) << "next was pressed after the third level too";
     EXPECT_FLOAT_EQ(store.GetFloat("GhostUnlockBar"), 0.3f);
     EXPECT_EQ(store.GetInt("GameClosed"), 1);
+    EXPECT_EQ(store.GetInt("StartStory", -1), 0) << "the story intro was skipped as a player would";
 }
 
 TEST(AutoplayTest, ContinuesFromTheFurthestLevelOfAnEarlierRun) {
