@@ -7,6 +7,7 @@
 #include "game/progress/level_select_scenes.hpp"
 #include "game/puzzle/level_scene_builder.hpp"
 #include "game/rewards/home_scene.hpp"
+#include "game/rewards/reward_system_scene.hpp"
 
 namespace game {
 
@@ -17,6 +18,7 @@ void RegisterScenes() {
     RegisterLevelScenes();
     engine::SceneManager::RegisterScene("GhostsScene", BuildGhostsScene);
     engine::SceneManager::RegisterScene("999GhostsScene", Build999GhostsScene);
+    engine::SceneManager::RegisterScene("RewardSystem", BuildRewardSystemScene);
 }
 
 }  // namespace game
