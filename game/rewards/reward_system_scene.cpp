@@ -94,6 +94,7 @@ void BuildRewardSystemScene(Scene&) {
     TextLabel& laterLabel = UiFactory::Label("Label", *later, UiFactory::Text("MaybeLater"), 52, UiFactory::TEXT_MIST, true);
     UiFactory::Stretch(laterLabel.gameObject(), {0, 0}, {1, 1});
     LocalizedTextLabel::Attach(laterLabel, "MaybeLater");
+    later->AddComponent<UiImage>().color = Color{1, 1, 1, 0};  // an invisible area that takes the press
     later->AddComponent<Button>().onClick.Subscribe(call(&RewardHandler::MayBeLater));
 
     // The reward panels, hidden until chosen; each is a pop-up of its own that closes itself.

@@ -52,6 +52,7 @@ GameObject* BuildSpinWheelPanel(GameObject& parent, bool backdrop) {
     TextLabel& noLabel = UiFactory::Label("Label", *noThanks, UiFactory::Text("NoThanks"), 50, UiFactory::TEXT_MIST, true);
     UiFactory::Stretch(noLabel.gameObject(), {0, 0}, {1, 1});
     LocalizedTextLabel::Attach(noLabel, "NoThanks");
+    noThanks->AddComponent<UiImage>().color = Color{1, 1, 1, 0};  // an invisible area that takes the press
     auto& noButton = noThanks->AddComponent<Button>();
 
     auto& handler = root->AddComponent<SpinWheelHandler>();
