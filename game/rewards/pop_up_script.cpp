@@ -118,8 +118,10 @@ bool PopUpScript::RewardGameStep() {
     if (maxLevel % 15 != 0 || store.GetInt(PrefsKeys::REWARD_RECEIVED, 0) != maxLevel) return false;
     store.SetInt(PrefsKeys::REWARD_RECEIVED, maxLevel + 15);
     if (Random::Range(0, 2) == 0) {
+        Log::Info("reward game at level " + std::to_string(maxLevel) + ": pick a card");
         PickACardPopUp();
     } else {
+        Log::Info("reward game at level " + std::to_string(maxLevel) + ": spin wheel");
         store.SetInt("SpinAvailable", 1);
         SpinWheelPopUp();
     }
