@@ -45,7 +45,7 @@ void RewardHandler::Update() {
         if (GameObject* label = VideoTimer.Get()) {
             label->SetActive(true);
             if (auto* text = label->GetComponent<TextLabel>())
-                text->SetText(UiFactory::Text("VideoStartingIn") + std::to_string(int(std::ceil(adTimer))));
+                text->SetText("Video Starting in " + std::to_string(int(std::ceil(adTimer))));
         }
     } else if (GameObject* label = VideoTimer.Get()) {
         label->SetActive(false);

@@ -108,11 +108,10 @@ void BuildRewardSystemScene(Scene&) {
     GameObject* cards = hidden(scheduler ? Instantiate(scheduler->pickACard, screen) : Instantiate(BuildPickACardTemplate(), screen));
     GameObject* scratch = hidden(BuildScratchCardPanel(*screen));
     GameObject* wheel = hidden(BuildSpinWheelPanel(*screen, true));
-    TextLabel& timer = UiFactory::Label("VideoTimer", *video, UiFactory::Text("VideoStartingIn"), 48, UiFactory::TEXT_GOLD, true);
-    UiFactory::Place(timer.gameObject(), {0.5f, 1}, {0, -150}, {900, 100});
+    // The video pop-up counts its own six seconds down; a second, five-second count above it would only
+    // disagree with it, so this screen leaves VideoTimer unset (the handler's count still runs).
 
     handler.rewardedInterstitial = video;
-    handler.VideoTimer = &timer.gameObject();
     handler.pickCard = cards;
     handler.scratchCard = scratch;
     handler.spinWheel = wheel;

@@ -88,7 +88,11 @@ Template BuildPickACardTemplate() {
         for (int i = 0; i < 3; ++i) {
             Button& card = UiFactory::RoundButton("Card" + std::to_string(i), *cards, "ui/card-back");
             // RoundButton brings an icon; a card is only its back and, once turned, its face.
-            for (auto& child : card.gameObject().children()) DestroyImmediate(child.get());
+            while (card.gameObject().ChildCount() > 0) DestroyImmediate(card.gameObject().GetChild(0));
+            if (auto* back = card.gameObject().GetComponent<UiImage>()) {
+                back->sprite = SpriteLibrary::Get("ui/card-back");
+                back->preserveAspect = false;
+            }
             UiFactory::Center(card.gameObject(), {0.18f + 0.32f * float(i), 0.5f}, {0, 0}, {250, 360});
             UiImage& face = UiFactory::Image("Face", card.gameObject(), "ui/gift-box");
             UiFactory::Stretch(face.gameObject(), {0.12f, 0.2f}, {0.88f, 0.8f});
@@ -172,6 +176,8 @@ GameObject* BuildScratchCardPanel(GameObject& parent) {
     UiFactory::Center(*cover, {0.5f, 0.5f}, {0, 0}, {700, 440});
     auto& surface = cover->AddComponent<ScratchCardScript>();
     surface.scratchRadius = 42;
+    surface.coverColor = Color::Hex(0xa9a6c4);
+    surface.foil = true;
     surface.Created();
 
     auto& scratch = card->AddComponent<Scratch>();

@@ -20,7 +20,21 @@ void ScratchCardScript::Created() {
 
 void ScratchCardScript::Reset() {
     pixels_.assign(size_t(width) * size_t(height) * 4, 0);
-    for (size_t i = 3; i < pixels_.size(); i += 4) pixels_[i] = 255;
+    auto channel = [](float v) { return uint8_t(std::lround(Mathf::Clamp01(v) * 255)); };
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            // Foil: soft lighter bands running up to the right.
+            float light = 0;
+            if (foil) {
+                const float band = std::fmod(float(x + y), 90.f) / 90.f;
+                light = 0.14f * (0.5f + 0.5f * std::cos(band * 2 * Mathf::PI));
+            }
+            uint8_t* p = &pixels_[(size_t(y) * size_t(width) + size_t(x)) * 4];
+            p[0] = channel(coverColor.r + light);
+            p[1] = channel(coverColor.g + light);
+            p[2] = channel(coverColor.b + light);
+            p[3] = 255;
+        }
     cleared_ = 0;
     uploads_ = 0;
     texture_ = std::make_shared<DynamicTexture>(width, height);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/component.hpp"
+#include "engine/core/math.hpp"
 #include "engine/event/event.hpp"
 #include "engine/render/dynamic_texture.hpp"
 
@@ -20,10 +21,14 @@ public:
     /// Raised after a brush stroke that cleared pixels.
     engine::Event<> OnScratch;
     int width = 0, height = 0;
+    /// The cover's colour (opaque black unless the card sets its own), and whether it carries a foil
+    /// pattern of lighter diagonal bands.
+    engine::Color coverColor{0, 0, 0, 1};
+    bool foil = false;
 
     /// Takes the size from the image's rect and builds the cover (its builder calls it once placed).
     void Created();
-    /// Rebuilds the cover: every pixel opaque black, shown on the image.
+    /// Rebuilds the cover: every pixel opaque in the cover colour, shown on the image.
     void Reset();
     /// One brush stroke centred on a texture pixel (may lie outside the texture).
     void Scratch(int xCenter, int yCenter);

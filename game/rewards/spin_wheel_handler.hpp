@@ -33,6 +33,8 @@ private:
     void SpinEnd(const engine::WheelPiece& piece);
     void WireVideoButton();
     void NoThanks();
+    void LocalizePieces();
+    void SetSpinLabel(const char* key);
     engine::EventToken tickToken_ = 0;
 };
 

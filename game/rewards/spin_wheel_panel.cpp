@@ -41,6 +41,7 @@ GameObject* BuildSpinWheelPanel(GameObject& parent, bool backdrop) {
     Button& spin = UiFactory::PillButton("SpinButton", *body, ButtonColor::Green, "", UiFactory::Text("Spin"));
     UiFactory::Center(spin.gameObject(), {0.5f, 0}, {0, 350}, {560, 170});
     TextLabel* spinLabel = spin.gameObject().FindChild("Label")->GetComponent<TextLabel>();
+    LocalizedTextLabel::Attach(*spinLabel, "Spin");
 
     Button& video = UiFactory::PillButton("VideoButton", *body, ButtonColor::Blue, "ui/icon-video", UiFactory::Text("SpinByVideo"));
     UiFactory::Center(video.gameObject(), {0.5f, 0}, {0, 190}, {700, 150});
