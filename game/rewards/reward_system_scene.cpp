@@ -4,6 +4,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/core/game_bootstrap.hpp"
+#include "game/core/game_manager.hpp"
 #include "game/rewards/pop_up_script.hpp"
 #include "game/rewards/random_selectionof_items.hpp"
 #include "game/rewards/reward_handler.hpp"
@@ -51,6 +52,8 @@ void BuildBackground() {
 
 void BuildRewardSystemScene(Scene&) {
     EnsureGameServices();
+    // The language first: the pop-ups built below take their texts as they are made.
+    if (GameManager::instance) GameManager::instance->ApplySavedLanguage();
     MusicPlayer::Ensure();
     SceneCamera::Create();
     BuildBackground();
