@@ -39,8 +39,8 @@ void BuildBackground() {
     r.sortingOrder = -100;
     GameObject* item = GameObject::Create("RandomItem");
     item->SetActive(false);
-    item->SetLocalPosition({0, 7.75f, 0});
-    item->SetLocalScale({1.1f, 1.1f, 1});
+    item->SetLocalPosition({-2.7f, 8.55f, 0});
+    item->SetLocalScale({0.5f, 0.5f, 1});
     item->AddComponent<SpriteRenderer>().sortingOrder = 2;
     auto& random = item->AddComponent<RandomSelectionofItems>();
     for (const char* sprite : {"ui/gift-box", "ui/gift-coin-chest", "ui/gift-keys"})
@@ -68,8 +68,8 @@ void BuildRewardSystemScene(Scene&) {
     screen->SetActive(false);
     GameObject* choice = UiFactory::Element("ChoicePanel", *screen);
     choice->SetActive(false);
-    UiImage& panel = UiFactory::Panel("Panel", *choice, {960, 1480});
-    UiFactory::Center(panel.gameObject(), {0.5f, 0.5f}, {0, -110}, {960, 1480});
+    UiImage& panel = UiFactory::Panel("Panel", *choice, {960, 1440});
+    UiFactory::Center(panel.gameObject(), {0.5f, 0.5f}, {0, -70}, {960, 1440});
     GameObject& p = panel.gameObject();
     LocalizedTextLabel::Attach(UiFactory::PanelTitle(p, UiFactory::Text("RewardsTitle")), "RewardsTitle");
     GameObject* body = UiFactory::PanelBody(p);
@@ -84,13 +84,13 @@ void BuildRewardSystemScene(Scene&) {
             if (self) ((*self).*op)();
         };
     };
-    ChoiceButton(*body, "VideoRewardButton", ButtonColor::Blue, "ui/icon-video", "ChoiceVideo", -250)
+    ChoiceButton(*body, "VideoRewardButton", ButtonColor::Blue, "ui/icon-video", "ChoiceVideo", -245)
         .onClick.Subscribe(call(&RewardHandler::IntertitialRewardSystem));
-    ChoiceButton(*body, "PickACardButton", ButtonColor::Yellow, "", "ChoicePickCard", -445)
+    ChoiceButton(*body, "PickACardButton", ButtonColor::Yellow, "", "ChoicePickCard", -435)
         .onClick.Subscribe(call(&RewardHandler::PickACardSystem));
-    ChoiceButton(*body, "ScratchCardButton", ButtonColor::Green, "", "ChoiceScratch", -640)
+    ChoiceButton(*body, "ScratchCardButton", ButtonColor::Green, "", "ChoiceScratch", -625)
         .onClick.Subscribe(call(&RewardHandler::ScratchCardSystem));
-    ChoiceButton(*body, "SpinWheelButton", ButtonColor::Red, "", "ChoiceSpin", -835)
+    ChoiceButton(*body, "SpinWheelButton", ButtonColor::Red, "", "ChoiceSpin", -815)
         .onClick.Subscribe(call(&RewardHandler::SpinWheelSystem));
     GameObject* later = UiFactory::Element("MayBeLaterButton", *body);
     UiFactory::Center(*later, {0.5f, 0}, {0, 70}, {560, 110});

@@ -25,31 +25,31 @@ GameObject* BuildSpinWheelPanel(GameObject& parent, bool backdrop) {
     GameObject* root = GameObject::Create(backdrop ? "SpinWheelPopUp" : "SpinWheelPanel", &parent);
     RectTransform::Of(*root).StretchToParent();
     if (backdrop) UiFactory::Backdrop(*root);
-    UiImage& panel = UiFactory::Panel("Panel", *root, {1000, 1720});
+    UiImage& panel = UiFactory::Panel("Panel", *root, {1000, 1580});
     GameObject& p = panel.gameObject();
     LocalizedTextLabel::Attach(UiFactory::PanelTitle(p, UiFactory::Text("SpinWheelTitle")), "SpinWheelTitle");
     GameObject* body = UiFactory::PanelBody(p);
 
     GameObject* wheelObject = UiFactory::Element("PrizeWheel", *body);
-    UiFactory::Center(*wheelObject, {0.5f, 1}, {0, -410}, {780, 780});
+    UiFactory::Center(*wheelObject, {0.5f, 1}, {0, -375}, {710, 710});
     auto& wheel = wheelObject->AddComponent<PrizeWheel>();
-    wheel.labelFontSize = 34;
+    wheel.labelFontSize = 32;
     wheel.pointerSprite = SpriteLibrary::Get("ui/wheel-pointer");
     wheel.hubSprite = SpriteLibrary::Get("ui/wheel-hub");
     wheel.SetPieces(WheelPieces());
 
     Button& spin = UiFactory::PillButton("SpinButton", *body, ButtonColor::Green, "", UiFactory::Text("Spin"));
-    UiFactory::Center(spin.gameObject(), {0.5f, 0}, {0, 350}, {560, 170});
+    UiFactory::Center(spin.gameObject(), {0.5f, 0}, {0, 315}, {540, 160});
     TextLabel* spinLabel = spin.gameObject().FindChild("Label")->GetComponent<TextLabel>();
     LocalizedTextLabel::Attach(*spinLabel, "Spin");
 
     Button& video = UiFactory::PillButton("VideoButton", *body, ButtonColor::Blue, "ui/icon-video", UiFactory::Text("SpinByVideo"));
-    UiFactory::Center(video.gameObject(), {0.5f, 0}, {0, 190}, {700, 150});
+    UiFactory::Center(video.gameObject(), {0.5f, 0}, {0, 165}, {680, 140});
     LocalizedTextLabel::Attach(*video.gameObject().FindChild("Label")->GetComponent<TextLabel>(), "SpinByVideo");
     video.gameObject().SetActive(false);
 
     GameObject* noThanks = UiFactory::Element("NoThanksButton", *body);
-    UiFactory::Center(*noThanks, {0.5f, 0}, {0, 60}, {520, 100});
+    UiFactory::Center(*noThanks, {0.5f, 0}, {0, 50}, {520, 90});
     TextLabel& noLabel = UiFactory::Label("Label", *noThanks, UiFactory::Text("NoThanks"), 50, UiFactory::TEXT_MIST, true);
     UiFactory::Stretch(noLabel.gameObject(), {0, 0}, {1, 1});
     LocalizedTextLabel::Attach(noLabel, "NoThanks");
