@@ -10,7 +10,8 @@ std::vector<DynamicTexture*>& Live() {
 }
 }  // namespace
 
-DynamicTexture::DynamicTexture(int width, int height) : image_(Image::Blank(std::max(1, width), std::max(1, height))) {
+DynamicTexture::DynamicTexture(int width, int height)
+    : image_(Image::Blank(std::max(1, width), std::max(1, height))) {
     Live().push_back(this);
 }
 
@@ -22,7 +23,8 @@ DynamicTexture::~DynamicTexture() {
 }
 
 TextureId DynamicTexture::TextureFor(Renderer& renderer) {
-    auto it = std::find_if(uploads_.begin(), uploads_.end(), [&](const Upload& u) { return u.renderer == &renderer; });
+    auto it = std::find_if(uploads_.begin(), uploads_.end(),
+                           [&](const Upload& u) { return u.renderer == &renderer; });
     if (it != uploads_.end() && it->version == version_ && it->id) return it->id;
     if (it == uploads_.end()) it = uploads_.insert(uploads_.end(), Upload{&renderer, 0, 0});
     if (it->id) renderer.DestroyTexture(it->id);
@@ -36,7 +38,9 @@ void DynamicTexture::ReleaseAll(Renderer& renderer) {
         auto& ups = t->uploads_;
         for (const Upload& u : ups)
             if (u.renderer == &renderer && u.id) renderer.DestroyTexture(u.id);
-        ups.erase(std::remove_if(ups.begin(), ups.end(), [&](const Upload& u) { return u.renderer == &renderer; }), ups.end());
+        ups.erase(
+            std::remove_if(ups.begin(), ups.end(), [&](const Upload& u) { return u.renderer == &renderer; }),
+            ups.end());
     }
 }
 

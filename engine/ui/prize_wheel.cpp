@@ -46,31 +46,40 @@ void PrizeWheel::SetPieces(std::vector<WheelPiece> pieces) {
 std::string PrizeWheel::FaceSvg() const {
     const int n = int(pieces_.size());
     const float slice = SliceDegrees();
-    std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1000\" height=\"1000\" viewBox=\"0 0 1000 1000\">";
+    std::string svg =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1000\" height=\"1000\" viewBox=\"0 0 1000 1000\">";
     svg += "<circle cx=\"500\" cy=\"512\" r=\"496\" fill=\"#120b2e\" fill-opacity=\"0.55\"/>";
     svg += "<circle cx=\"500\" cy=\"500\" r=\"494\" fill=\"" + Hex(rimColor) + "\"/>";
     svg += "<circle cx=\"500\" cy=\"500\" r=\"470\" fill=\"#2a1f5a\"/>";
     char buf[256];
     for (int i = 0; i < n; ++i) {
-        const Color c = sliceColors.empty() ? Color::Hex(0x6b3fd6) : sliceColors[size_t(i) % sliceColors.size()];
+        const Color c =
+            sliceColors.empty() ? Color::Hex(0x6b3fd6) : sliceColors[size_t(i) % sliceColors.size()];
         const Vector2 a = OnCircle(456, slice * float(i));
         const Vector2 b = OnCircle(456, slice * float(i + 1));
-        std::snprintf(buf, sizeof buf, "<path d=\"M500 500L%.2f %.2fA456 456 0 %d 1 %.2f %.2fZ\" fill=\"%s\"/>", a.x, a.y,
+        std::snprintf(buf, sizeof buf,
+                      "<path d=\"M500 500L%.2f %.2fA456 456 0 %d 1 %.2f %.2fZ\" fill=\"%s\"/>", a.x, a.y,
                       slice > 180 ? 1 : 0, b.x, b.y, Hex(c).c_str());
-        svg += n == 1 ? "<circle cx=\"500\" cy=\"500\" r=\"456\" fill=\"" + Hex(c) + "\"/>" : std::string(buf);
+        svg +=
+            n == 1 ? "<circle cx=\"500\" cy=\"500\" r=\"456\" fill=\"" + Hex(c) + "\"/>" : std::string(buf);
     }
     // A soft shine over the upper half and thin borders between the slices.
-    svg += "<path d=\"M44 500A456 456 0 0 1 956 500Q500 400 44 500Z\" fill=\"#ffffff\" fill-opacity=\"0.10\"/>";
+    svg +=
+        "<path d=\"M44 500A456 456 0 0 1 956 500Q500 400 44 500Z\" fill=\"#ffffff\" fill-opacity=\"0.10\"/>";
     for (int i = 0; i < n && n > 1; ++i) {
         const Vector2 a = OnCircle(456, slice * float(i));
-        std::snprintf(buf, sizeof buf, "<path d=\"M500 500L%.2f %.2f\" stroke=\"#fff4cf\" stroke-width=\"6\" stroke-opacity=\"0.8\"/>",
-                      a.x, a.y);
+        std::snprintf(
+            buf, sizeof buf,
+            "<path d=\"M500 500L%.2f %.2f\" stroke=\"#fff4cf\" stroke-width=\"6\" stroke-opacity=\"0.8\"/>",
+            a.x, a.y);
         svg += buf;
     }
     // Pegs on the rim, one at every border and one mid-slice.
     for (int i = 0; i < 2 * std::max(n, 1); ++i) {
         const Vector2 p = OnCircle(482, slice * 0.5f * float(i));
-        std::snprintf(buf, sizeof buf, "<circle cx=\"%.2f\" cy=\"%.2f\" r=\"11\" fill=\"#fffbe8\" stroke=\"#a86508\" stroke-width=\"4\"/>",
+        std::snprintf(buf, sizeof buf,
+                      "<circle cx=\"%.2f\" cy=\"%.2f\" r=\"11\" fill=\"#fffbe8\" stroke=\"#a86508\" "
+                      "stroke-width=\"4\"/>",
                       p.x, p.y);
         svg += buf;
     }

@@ -23,11 +23,11 @@ class GameObject;
 
 /// One piece of the wheel.
 struct WheelPiece {
-    int index = 0;       // the caller's number for the prize
-    std::string label;   // shown on the slice
-    int amount = 0;      // how much of the prize
-    float chance = 0;    // in percent; the weights need not add up to 100
-    SpriteRef icon;      // shown on the slice; may be null
+    int index = 0;      // the caller's number for the prize
+    std::string label;  // shown on the slice
+    int amount = 0;     // how much of the prize
+    float chance = 0;   // in percent; the weights need not add up to 100
+    SpriteRef icon;     // shown on the slice; may be null
 };
 
 class PrizeWheel : public Component {
@@ -54,7 +54,9 @@ class PrizeWheel : public Component {
     void SetPieces(std::vector<WheelPiece> pieces);
     const std::vector<WheelPiece>& Pieces() const { return pieces_; }
     /// Replaces the end-of-spin callback (one slot; null clears it).
-    void SetSpinEndCallback(std::function<void(const WheelPiece&)> callback) { onSpinEnd_ = std::move(callback); }
+    void SetSpinEndCallback(std::function<void(const WheelPiece&)> callback) {
+        onSpinEnd_ = std::move(callback);
+    }
     /// Starts a spin; false (and nothing happens) while a spin runs or when no piece has a chance.
     bool Spin();
     /// Draws a piece position with probability proportional to its chance; -1 when none has one.

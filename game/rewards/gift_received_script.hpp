@@ -13,7 +13,7 @@
 namespace game {
 
 class GiftReceivedScript : public engine::Component {
-public:
+  public:
     engine::Ref<engine::UiImage> giftImage;
     engine::Ref<engine::TextLabel> giftRecievedText;
     engine::Ref<engine::Button> continueButton;

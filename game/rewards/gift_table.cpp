@@ -10,11 +10,13 @@ struct Gift {
     int hints, coins;
 };
 constexpr Gift GIFTS[GiftTable::SIZE] = {
-    {"ui/gift-key", "Gift1Key", 1, 0},       {"ui/gift-coins", "Gift200Coins", 0, 200},
-    {"ui/gift-keys", "Gift2Keys", 2, 0},     {"ui/gift-coins", "Gift400Coins", 0, 400},
-    {"ui/gift-keys", "Gift3Keys", 3, 0},     {"ui/gift-coin-chest", "Gift600Coins", 0, 600},
+    {"ui/gift-key", "Gift1Key", 1, 0},   {"ui/gift-coins", "Gift200Coins", 0, 200},
+    {"ui/gift-keys", "Gift2Keys", 2, 0}, {"ui/gift-coins", "Gift400Coins", 0, 400},
+    {"ui/gift-keys", "Gift3Keys", 3, 0}, {"ui/gift-coin-chest", "Gift600Coins", 0, 600},
 };
-const Gift* At(int gift) { return gift >= 0 && gift < GiftTable::SIZE ? &GIFTS[gift] : nullptr; }
+const Gift* At(int gift) {
+    return gift >= 0 && gift < GiftTable::SIZE ? &GIFTS[gift] : nullptr;
+}
 }  // namespace
 
 engine::SpriteRef GiftTable::Sprite(int gift) {

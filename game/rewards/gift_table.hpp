@@ -9,7 +9,7 @@
 namespace game {
 
 class GiftTable {
-public:
+  public:
     /// Number of gifts; gift numbers run from 0 to SIZE - 1.
     static constexpr int SIZE = 6;
     /// The picture of a gift; null outside the table.

@@ -40,7 +40,9 @@ void InterstitialRewardScript::SetLabel() {
     if (TextLabel* label = videoStartText.Get()) label->SetText(textStr + Number(timer));
 }
 
-void InterstitialRewardScript::Start() { StartCoroutine(VideoTimer(), "VideoTimer"); }
+void InterstitialRewardScript::Start() {
+    StartCoroutine(VideoTimer(), "VideoTimer");
+}
 
 Routine InterstitialRewardScript::VideoTimer() {
     while (timer > 0) {
@@ -54,7 +56,8 @@ Routine InterstitialRewardScript::VideoTimer() {
 }
 
 void InterstitialRewardScript::OnEnable() {
-    subscription_ = AdManager::OnInterstitialRewardedFinishedEvent.Subscribe([this](bool done) { Reward(done); });
+    subscription_ =
+        AdManager::OnInterstitialRewardedFinishedEvent.Subscribe([this](bool done) { Reward(done); });
 }
 
 void InterstitialRewardScript::OnDisable() {

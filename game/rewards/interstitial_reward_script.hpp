@@ -16,7 +16,7 @@
 namespace game {
 
 class InterstitialRewardScript : public engine::Component {
-public:
+  public:
     /// Seconds counted down before the video.
     static constexpr float COUNTDOWN_SECONDS = 6;
     /// Gifts the video pays: gift numbers 0 up to this, excluded.
@@ -43,7 +43,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     void SetLabel();
     engine::EventToken subscription_ = 0;
 };

@@ -46,21 +46,20 @@ void PickCardScript::FlipCard(GameObject* buttonTrans) {
     const Vector3 rest = buttonTrans->GetLocalScale();
     auto timer = std::make_shared<float>(0.f);
     const SpriteRef front = cardFrontSprite;
-    TweenFloat(*buttonTrans, 0, 180, FLIP_SECONDS,
-               [cardRef, faceRef, rest, timer, front](float degrees) {
-                   if (!cardRef) return;
-                   cardRef->SetLocalScale({rest.x * std::fabs(std::cos(degrees * Mathf::Deg2Rad)), rest.y, rest.z});
-                   const bool wasHidden = *timer < FACE_SHOWS_AT;
-                   *timer += Time::deltaTime();
-                   if (!wasHidden || *timer < FACE_SHOWS_AT) return;
-                   if (faceRef) faceRef->SetActive(true);
-                   if (auto* back = cardRef->GetComponent<UiImage>(); back && front) back->sprite = front;
-               })
-        .OnComplete([cardRef, panel, card, rest] {
-            if (cardRef) cardRef->SetLocalScale(rest);
-            if (PopUpScript* scheduler = PopUpScript::instance) scheduler->GiftRecieved(card.cardSprite, card.cardLabel);
-            if (panel) Destroy(panel.Get());
-        });
+    TweenFloat(*buttonTrans, 0, 180, FLIP_SECONDS, [cardRef, faceRef, rest, timer, front](float degrees) {
+        if (!cardRef) return;
+        cardRef->SetLocalScale({rest.x * std::fabs(std::cos(degrees * Mathf::Deg2Rad)), rest.y, rest.z});
+        const bool wasHidden = *timer < FACE_SHOWS_AT;
+        *timer += Time::deltaTime();
+        if (!wasHidden || *timer < FACE_SHOWS_AT) return;
+        if (faceRef) faceRef->SetActive(true);
+        if (auto* back = cardRef->GetComponent<UiImage>(); back && front) back->sprite = front;
+    }).OnComplete([cardRef, panel, card, rest] {
+        if (cardRef) cardRef->SetLocalScale(rest);
+        if (PopUpScript* scheduler = PopUpScript::instance)
+            scheduler->GiftRecieved(card.cardSprite, card.cardLabel);
+        if (panel) Destroy(panel.Get());
+    });
 }
 
 }  // namespace game

@@ -20,7 +20,7 @@ struct CardInfo {
 };
 
 class PickCardScript : public engine::Component {
-public:
+  public:
     /// Seconds a card takes to turn over, and when in the turn its face shows.
     static constexpr float FLIP_SECONDS = 0.3f;
     static constexpr float FACE_SHOWS_AT = 0.2f;

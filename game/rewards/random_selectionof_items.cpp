@@ -9,7 +9,8 @@ namespace game {
 void RandomSelectionofItems::OnEnable() {
     if (totalRewardableItems.empty()) return;
     random = engine::Random::Range(0, int(totalRewardableItems.size()));
-    if (auto* renderer = gameObject().GetComponent<engine::SpriteRenderer>()) renderer->sprite = totalRewardableItems[size_t(random)];
+    if (auto* renderer = gameObject().GetComponent<engine::SpriteRenderer>())
+        renderer->sprite = totalRewardableItems[size_t(random)];
 }
 
 }  // namespace game

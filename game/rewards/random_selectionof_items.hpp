@@ -9,7 +9,7 @@
 namespace game {
 
 class RandomSelectionofItems : public engine::Component {
-public:
+  public:
     /// The position drawn last.
     int random = 0;
     /// The sprites to choose from (at least one).

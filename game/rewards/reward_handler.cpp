@@ -27,10 +27,18 @@ void RewardHandler::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-void RewardHandler::IntertitialRewardSystem() { Show(rewardedInterstitial, true); }
-void RewardHandler::PickACardSystem() { Show(pickCard, true); }
-void RewardHandler::ScratchCardSystem() { Show(scratchCard, true); }
-void RewardHandler::SpinWheelSystem() { Show(spinWheel, true); }
+void RewardHandler::IntertitialRewardSystem() {
+    Show(rewardedInterstitial, true);
+}
+void RewardHandler::PickACardSystem() {
+    Show(pickCard, true);
+}
+void RewardHandler::ScratchCardSystem() {
+    Show(scratchCard, true);
+}
+void RewardHandler::SpinWheelSystem() {
+    Show(spinWheel, true);
+}
 
 void RewardHandler::MayBeLater() {
     gameObject().SetActive(false);
@@ -55,7 +63,8 @@ void RewardHandler::Update() {
 }
 
 void RewardHandler::OnDisable() {
-    for (const auto* panel : {&rewardedInterstitial, &spinWheel, &pickCard, &scratchCard}) Show(*panel, false);
+    for (const auto* panel : {&rewardedInterstitial, &spinWheel, &pickCard, &scratchCard})
+        Show(*panel, false);
 }
 
 }  // namespace game

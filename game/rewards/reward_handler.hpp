@@ -10,7 +10,7 @@
 namespace game {
 
 class RewardHandler : public engine::Component {
-public:
+  public:
     static inline RewardHandler* instance = nullptr;
 
     /// The panel the screen keeps open: 3 the video reward, 4 the spin wheel, anything else none.

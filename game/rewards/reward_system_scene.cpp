@@ -73,7 +73,8 @@ void BuildRewardSystemScene(Scene&) {
     GameObject& p = panel.gameObject();
     LocalizedTextLabel::Attach(UiFactory::PanelTitle(p, UiFactory::Text("RewardsTitle")), "RewardsTitle");
     GameObject* body = UiFactory::PanelBody(p);
-    TextLabel& text = UiFactory::Label("Text", *body, UiFactory::Text("RewardsText"), 52, UiFactory::TEXT_MIST);
+    TextLabel& text =
+        UiFactory::Label("Text", *body, UiFactory::Text("RewardsText"), 52, UiFactory::TEXT_MIST);
     LocalizedTextLabel::Attach(text, "RewardsText");
     UiFactory::Stretch(text.gameObject(), {0, 0.86f}, {1, 1}, 30, 0, 30, 0);
 
@@ -94,7 +95,8 @@ void BuildRewardSystemScene(Scene&) {
         .onClick.Subscribe(call(&RewardHandler::SpinWheelSystem));
     GameObject* later = UiFactory::Element("MayBeLaterButton", *body);
     UiFactory::Center(*later, {0.5f, 0}, {0, 70}, {560, 110});
-    TextLabel& laterLabel = UiFactory::Label("Label", *later, UiFactory::Text("MaybeLater"), 52, UiFactory::TEXT_MIST, true);
+    TextLabel& laterLabel =
+        UiFactory::Label("Label", *later, UiFactory::Text("MaybeLater"), 52, UiFactory::TEXT_MIST, true);
     UiFactory::Stretch(laterLabel.gameObject(), {0, 0}, {1, 1});
     LocalizedTextLabel::Attach(laterLabel, "MaybeLater");
     later->AddComponent<UiImage>().color = Color{1, 1, 1, 0};  // an invisible area that takes the press
@@ -108,7 +110,8 @@ void BuildRewardSystemScene(Scene&) {
     };
     GameObject* video = hidden(scheduler ? Instantiate(scheduler->interstitialRewardAdPanel, screen)
                                          : Instantiate(BuildInterstitialRewardTemplate(), screen));
-    GameObject* cards = hidden(scheduler ? Instantiate(scheduler->pickACard, screen) : Instantiate(BuildPickACardTemplate(), screen));
+    GameObject* cards = hidden(scheduler ? Instantiate(scheduler->pickACard, screen)
+                                         : Instantiate(BuildPickACardTemplate(), screen));
     GameObject* scratch = hidden(BuildScratchCardPanel(*screen));
     GameObject* wheel = hidden(BuildSpinWheelPanel(*screen, true));
     // The video pop-up counts its own six seconds down; a second, five-second count above it would only

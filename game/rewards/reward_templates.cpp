@@ -16,8 +16,8 @@ using namespace engine;
 
 namespace {
 
-TextLabel& Localized(const std::string& name, GameObject& parent, const std::string& key, int size, Color color,
-                     bool bold = false) {
+TextLabel& Localized(const std::string& name, GameObject& parent, const std::string& key, int size,
+                     Color color, bool bold = false) {
     TextLabel& label = UiFactory::Label(name, parent, UiFactory::Text(key), size, color, bold);
     LocalizedTextLabel::Attach(label, key);
     return label;
@@ -76,7 +76,8 @@ Template BuildPickACardTemplate() {
         GameObject* root = Root("PickACardPanel", parent, true);
         UiImage& panel = UiFactory::Panel("Panel", *root, {1000, 1180});
         GameObject& p = panel.gameObject();
-        LocalizedTextLabel::Attach(UiFactory::PanelTitle(p, UiFactory::Text("PickCardTitle")), "PickCardTitle");
+        LocalizedTextLabel::Attach(UiFactory::PanelTitle(p, UiFactory::Text("PickCardTitle")),
+                                   "PickCardTitle");
         GameObject* body = UiFactory::PanelBody(p);
         TextLabel& hint = Localized("Text", *body, "PickCardText", 52, UiFactory::TEXT_MIST);
         UiFactory::Stretch(hint.gameObject(), {0, 0.84f}, {1, 1}, 30, 0, 30, 0);
@@ -122,7 +123,8 @@ Template BuildInterstitialRewardTemplate() {
         GameObject* root = Root("InterstitialRewardPanel", parent, true);
         UiImage& panel = UiFactory::Panel("Panel", *root, {900, 1100});
         GameObject& p = panel.gameObject();
-        LocalizedTextLabel::Attach(UiFactory::PanelTitle(p, UiFactory::Text("VideoRewardTitle")), "VideoRewardTitle");
+        LocalizedTextLabel::Attach(UiFactory::PanelTitle(p, UiFactory::Text("VideoRewardTitle")),
+                                   "VideoRewardTitle");
         GameObject* body = UiFactory::PanelBody(p);
         Glow(*body, {0.5f, 0.74f}, 440);
         UiImage& video = UiFactory::Image("VideoIcon", *body, "ui/icon-video");
@@ -162,7 +164,8 @@ GameObject* BuildScratchCardPanel(GameObject& parent) {
     UiImage& prize = UiFactory::Image("PrizeImage", front.gameObject(), "ui/gift-box");
     UiFactory::Center(prize.gameObject(), {0.3f, 0.5f}, {0, 0}, {240, 240});
     prize.raycastTarget = false;
-    TextLabel& prizeText = UiFactory::Label("PrizeText", front.gameObject(), "", 64, UiFactory::TEXT_DARK, true);
+    TextLabel& prizeText =
+        UiFactory::Label("PrizeText", front.gameObject(), "", 64, UiFactory::TEXT_DARK, true);
     UiFactory::Stretch(prizeText.gameObject(), {0.5f, 0.25f}, {0.97f, 0.75f});
 
     GameObject* area = UiFactory::Element("ScratchArea", *card);

@@ -36,7 +36,8 @@ Vector2 Scratch::ScreenToPixel(Vector2 screen) const {
     const Vector2 local = rt.ScreenToLocalPoint(screen);
     const engine::Rect r = rt.Rect();
     if (r.width <= 0 || r.height <= 0) return {};
-    return {(local.x - r.x) / r.width * float(cover->width), (local.y - r.y) / r.height * float(cover->height)};
+    return {(local.x - r.x) / r.width * float(cover->width),
+            (local.y - r.y) / r.height * float(cover->height)};
 }
 
 void Scratch::Update() {

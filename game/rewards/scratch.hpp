@@ -17,7 +17,7 @@ namespace game {
 class ScratchCardScript;
 
 class Scratch : public engine::Component {
-public:
+  public:
     /// Share of the cover that must be cleared to win the hidden gift.
     static constexpr float REVEAL_SHARE = 0.5f;
 
@@ -39,7 +39,7 @@ public:
     void OnEnable() override;
     void Update() override;
 
-private:
+  private:
     engine::Vector2 last_{};
 };
 

@@ -15,7 +15,7 @@
 namespace game {
 
 class ScratchCardScript : public engine::Component {
-public:
+  public:
     /// Brush radius in texture pixels.
     int scratchRadius = 10;
     /// Raised after a brush stroke that cleared pixels.
@@ -43,7 +43,7 @@ public:
     /// Times the cover was uploaded to the image since the last Reset.
     int Uploads() const { return uploads_; }
 
-private:
+  private:
     void Upload();
     std::vector<uint8_t> pixels_;  // RGBA, bottom row first
     std::shared_ptr<engine::DynamicTexture> texture_;

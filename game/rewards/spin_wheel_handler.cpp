@@ -16,7 +16,9 @@ namespace game {
 using namespace engine;
 
 namespace {
-bool SpinAvailable() { return PrefsStore::Exists() && PrefsStore::Instance().GetInt("SpinAvailable", 0) == 1; }
+bool SpinAvailable() {
+    return PrefsStore::Exists() && PrefsStore::Instance().GetInt("SpinAvailable", 0) == 1;
+}
 
 // The wheel's tick for every piece that passes the pointer, with the game's sound switch.
 void PlayTick() {

@@ -14,7 +14,7 @@
 namespace game {
 
 class SpinWheelHandler : public engine::Component {
-public:
+  public:
     engine::Ref<engine::Button> uiSpinButton;
     engine::Ref<engine::TextLabel> uiSpinButtonText;
     /// The spin-by-video button, shown while no free spin is available.
@@ -28,7 +28,7 @@ public:
     void Update() override;
     void OnDestroy() override;
 
-private:
+  private:
     void SpinAction();
     void SpinEnd(const engine::WheelPiece& piece);
     void WireVideoButton();

@@ -16,7 +16,8 @@ std::vector<WheelPiece> WheelPieces() {
     } slices[] = {{0, 20}, {1, 18}, {2, 12}, {3, 10}, {0, 14}, {4, 6}, {1, 16}, {5, 4}};
     std::vector<WheelPiece> pieces;
     for (const auto& s : slices)
-        pieces.push_back({s.gift, GiftTable::Text(s.gift), GiftTable::Hints(s.gift) + GiftTable::Coins(s.gift), s.chance,
+        pieces.push_back({s.gift, GiftTable::Text(s.gift),
+                          GiftTable::Hints(s.gift) + GiftTable::Coins(s.gift), s.chance,
                           GiftTable::Sprite(s.gift)});
     return pieces;
 }
@@ -38,19 +39,23 @@ GameObject* BuildSpinWheelPanel(GameObject& parent, bool backdrop) {
     wheel.hubSprite = SpriteLibrary::Get("ui/wheel-hub");
     wheel.SetPieces(WheelPieces());
 
-    Button& spin = UiFactory::PillButton("SpinButton", *body, ButtonColor::Green, "", UiFactory::Text("Spin"));
+    Button& spin =
+        UiFactory::PillButton("SpinButton", *body, ButtonColor::Green, "", UiFactory::Text("Spin"));
     UiFactory::Center(spin.gameObject(), {0.5f, 0}, {0, 315}, {540, 160});
     TextLabel* spinLabel = spin.gameObject().FindChild("Label")->GetComponent<TextLabel>();
     LocalizedTextLabel::Attach(*spinLabel, "Spin");
 
-    Button& video = UiFactory::PillButton("VideoButton", *body, ButtonColor::Blue, "ui/icon-video", UiFactory::Text("SpinByVideo"));
+    Button& video = UiFactory::PillButton("VideoButton", *body, ButtonColor::Blue, "ui/icon-video",
+                                          UiFactory::Text("SpinByVideo"));
     UiFactory::Center(video.gameObject(), {0.5f, 0}, {0, 165}, {680, 140});
-    LocalizedTextLabel::Attach(*video.gameObject().FindChild("Label")->GetComponent<TextLabel>(), "SpinByVideo");
+    LocalizedTextLabel::Attach(*video.gameObject().FindChild("Label")->GetComponent<TextLabel>(),
+                               "SpinByVideo");
     video.gameObject().SetActive(false);
 
     GameObject* noThanks = UiFactory::Element("NoThanksButton", *body);
     UiFactory::Center(*noThanks, {0.5f, 0}, {0, 50}, {520, 90});
-    TextLabel& noLabel = UiFactory::Label("Label", *noThanks, UiFactory::Text("NoThanks"), 50, UiFactory::TEXT_MIST, true);
+    TextLabel& noLabel =
+        UiFactory::Label("Label", *noThanks, UiFactory::Text("NoThanks"), 50, UiFactory::TEXT_MIST, true);
     UiFactory::Stretch(noLabel.gameObject(), {0, 0}, {1, 1});
     LocalizedTextLabel::Attach(noLabel, "NoThanks");
     noThanks->AddComponent<UiImage>().color = Color{1, 1, 1, 0};  // an invisible area that takes the press

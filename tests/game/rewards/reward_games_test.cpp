@@ -28,7 +28,7 @@ using game::PrefsKeys;
 namespace {
 
 class RewardGamesTest : public testsupport::DialogTest {
-protected:
+  protected:
     PopUpScript& pop() { return *PopUpScript::instance; }
     int Hints() { return harness->Int(PrefsKeys::HINTS); }
     int Coins() { return gm().PlayerCoins(); }
@@ -47,8 +47,12 @@ protected:
         GameObject* g = harness->Find("GiftReceivedPanel");
         return g && !g->IsBeingDestroyed() ? g : nullptr;
     }
-    std::string GiftText() { return Gift()->FindChild("Panel/Body/GiftText")->GetComponent<TextLabel>()->text(); }
-    SpriteRef GiftSprite() { return Gift()->FindChild("Panel/Body/GiftImage")->GetComponent<UiImage>()->sprite; }
+    std::string GiftText() {
+        return Gift()->FindChild("Panel/Body/GiftText")->GetComponent<TextLabel>()->text();
+    }
+    SpriteRef GiftSprite() {
+        return Gift()->FindChild("Panel/Body/GiftImage")->GetComponent<UiImage>()->sprite;
+    }
 };
 
 TEST_F(RewardGamesTest, PickACardTurnsTheTappedCardOnceAndPaysAtTheTap) {
@@ -111,7 +115,7 @@ TEST_F(RewardGamesTest, TheFaceShowsTwoTenthsIntoTheTurn) {
 }
 
 class ScratchCardTest : public RewardGamesTest {
-protected:
+  protected:
     void SetUp() override {
         RewardGamesTest::SetUp();
         panel = game::BuildScratchCardPanel(Canvas());
@@ -178,7 +182,8 @@ TEST_F(ScratchCardTest, AFastSwipeLeavesNoGapsAndUncoveringHalfWinsTheHiddenGift
     harness->Press(Pixel(300, 30));
     harness->MoveTo(Pixel(300, 400));
     harness->Release();
-    EXPECT_EQ(Coins() - coins + Hints() - hints, game::GiftTable::Coins(gift) + game::GiftTable::Hints(gift)) << "once";
+    EXPECT_EQ(Coins() - coins + Hints() - hints, game::GiftTable::Coins(gift) + game::GiftTable::Hints(gift))
+        << "once";
 }
 
 TEST_F(ScratchCardTest, FiveSecondsAfterTheCardShowsScratchingStops) {
@@ -197,7 +202,7 @@ TEST_F(ScratchCardTest, FiveSecondsAfterTheCardShowsScratchingStops) {
 }
 
 class VideoRewardTest : public RewardGamesTest {
-protected:
+  protected:
     void SetUp() override {
         testsupport::GameHarnessOptions options;
         options.testAds = true;

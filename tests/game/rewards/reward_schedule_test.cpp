@@ -30,10 +30,12 @@ void WinLevel(puzzletest::PuzzleGame& g, int pack, int level) {
     ASSERT_NE(layout, nullptr) << error;
     ASSERT_EQ(puzzletest::ReplaySolution(g, *layout), "");
     game::GameManager& gm = g.h().gm();
-    ASSERT_TRUE(g.h().RunUntil([&] {
-        game::LevelCompletedDialog* d = gm.levelCompletedDialog.Get();
-        return d && d->gameObject().activeInHierarchy() && !d->IsCountingUp();
-    }, 60 * 20));
+    ASSERT_TRUE(g.h().RunUntil(
+        [&] {
+            game::LevelCompletedDialog* d = gm.levelCompletedDialog.Get();
+            return d && d->gameObject().activeInHierarchy() && !d->IsCountingUp();
+        },
+        60 * 20));
 }
 
 void PressNext(puzzletest::PuzzleGame& g) {
@@ -49,7 +51,9 @@ std::string SceneInPlay(testsupport::GameHarness& h) {
     return pending.empty() ? h.ActiveScene() : pending;
 }
 
-bool RewardGameOpen(testsupport::GameHarness& h) { return h.Find("PickACardPanel") || h.Find("SpinWheelPopUp"); }
+bool RewardGameOpen(testsupport::GameHarness& h) {
+    return h.Find("PickACardPanel") || h.Find("SpinWheelPopUp");
+}
 
 TEST(RewardScheduleTest, TheChainAtLevelFifteenGivesAPickOrTheWheelOnceThenGoesOn) {
     puzzletest::PuzzleGame g;
@@ -87,7 +91,7 @@ TEST(RewardScheduleTest, AReplayWhileARewardIsDueGivesTheRewardGame) {
 }
 
 class CheckPopUpTest : public testsupport::DialogTest {
-protected:
+  protected:
     PopUpScript& pop() { return *PopUpScript::instance; }
     void SetUp() override {
         DialogTest::SetUp();
@@ -173,7 +177,8 @@ TEST_F(CheckPopUpTest, TheRatePromptWaitsForItsCountdownAndComesOncePerRun) {
         const int before = Opened("TestRatePrompt");
         const int nextSteps = harness->Int("NextLevelClicked");
         pop().CheckPopUp();
-        const std::string what = "max " + std::to_string(c.maxLevel) + " sessions " + std::to_string(c.sessions);
+        const std::string what =
+            "max " + std::to_string(c.maxLevel) + " sessions " + std::to_string(c.sessions);
         EXPECT_EQ(Opened("TestRatePrompt") - before, c.opens ? 1 : 0) << what;
         EXPECT_EQ(pop().boolPopup, c.opens) << what;
         EXPECT_EQ(pop().rateSessionCount, c.sessionsAfter) << what;
@@ -197,7 +202,8 @@ TEST_F(CheckPopUpTest, TheRatePromptWaitsForItsCountdownAndComesOncePerRun) {
 TEST_F(CheckPopUpTest, TheGiftTablePaysHintsOrCoinsAndNothingOutsideIt) {
     const struct {
         int gift, hints, coins;
-    } cases[] = {{0, 1, 0}, {1, 0, 200}, {2, 2, 0}, {3, 0, 400}, {4, 3, 0}, {5, 0, 600}, {6, 0, 0}, {-1, 0, 0}};
+    } cases[] = {{0, 1, 0}, {1, 0, 200}, {2, 2, 0}, {3, 0, 400},
+                 {4, 3, 0}, {5, 0, 600}, {6, 0, 0}, {-1, 0, 0}};
     for (const auto& c : cases) {
         const int hints = harness->Int(PrefsKeys::HINTS), coins = gm().PlayerCoins();
         pop().GrantGift(c.gift);

@@ -32,7 +32,9 @@ PrizeWheel* Wheel(GameHarness& h) {
 }
 
 // Hints and coins together: every gift adds to exactly one of them.
-int Wealth(GameHarness& h) { return h.Int(PrefsKeys::HINTS) + h.Int(PrefsKeys::PLAYER_COINS); }
+int Wealth(GameHarness& h) {
+    return h.Int(PrefsKeys::HINTS) + h.Int(PrefsKeys::PLAYER_COINS);
+}
 
 void OpenHomeWheel(GameHarness& h, int spinAvailable) {
     h.store().SetInt("SpinAvailable", spinAvailable);
