@@ -54,9 +54,9 @@ Template BuildGiftReceivedTemplate() {
         GameObject& p = panel.gameObject();
         LocalizedTextLabel::Attach(UiFactory::PanelTitle(p, UiFactory::Text("GiftTitle")), "GiftTitle");
         GameObject* body = UiFactory::PanelBody(p);
-        Glow(*body, {0.5f, 0.66f}, 520);
+        Glow(*body, {0.5f, 0.68f}, 440);
         UiImage& gift = UiFactory::Image("GiftImage", *body, "ui/gift-box");
-        UiFactory::Center(gift.gameObject(), {0.5f, 0.66f}, {0, 0}, {300, 300});
+        UiFactory::Center(gift.gameObject(), {0.5f, 0.68f}, {0, 0}, {280, 280});
         gift.raycastTarget = false;
         TextLabel& text = UiFactory::Label("GiftText", *body, "", 76, UiFactory::TEXT_GOLD, true);
         UiFactory::Stretch(text.gameObject(), {0, 0.28f}, {1, 0.42f}, 30, 0, 30, 0);
