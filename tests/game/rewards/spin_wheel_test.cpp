@@ -135,3 +135,32 @@ TEST(SpinWheelTest, NoThanksReloadsHomeButOverALevelRemovesOnlyThePopUp) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RewardSystemSceneTest, EachRewardGameOpensFromTheChoiceAndMaybeLaterGoesHome) {
+    GameHarness h;
+    h.LoadScene("RewardSystem");
+    h.RunFrames(2);
+    ASSERT_TRUE(Shown(h, "ChoicePanel"));
+    const struct {
+        const char* button;
+        const char* panel;
+    } choices[] = {{"VideoRewardButton", "InterstitialRewardPanel"},
+                   {"PickACardButton", "PickACardPanel"},
+                   {"ScratchCardButton", "ScratchCardPanel"},
+                   {"SpinWheelButton", "SpinWheelPopUp"}};
+    for (const auto& c : choices) {
+        EXPECT_FALSE(Shown(h, c.panel)) << c.panel;
+        ASSERT_TRUE(h.Click(c.button)) << c.button;
+        h.RunFrames(1);
+        EXPECT_TRUE(Shown(h, c.panel)) << c.panel;
+        h.FindAny(c.panel)->SetActive(false);
+        h.RunFrames(1);
+    }
+    ASSERT_TRUE(h.Click("MayBeLaterButton"));
+    EXPECT_EQ(SceneManager::PendingScene(), "HomeScene");
+    EXPECT_FALSE(Shown(h, "RewardSystem"));
+}
+
+}  // namespace
