@@ -10,6 +10,7 @@
 #include "game/rewards/home_scene.hpp"
 #include "game/slots/slot_machine_scene.hpp"
 #include "game/services/main_menu_scene.hpp"
+#include "game/rewards/reward_system_scene.hpp"
 
 namespace game {
 
@@ -23,6 +24,7 @@ void RegisterScenes() {
     engine::SceneManager::RegisterScene(ENDING_SCENE, BuildEndingScene);
     engine::SceneManager::RegisterScene("SlotMachine", BuildSlotMachineScene);
     engine::SceneManager::RegisterScene(MAIN_MENU_SCENE, BuildMainMenuScene);
+    engine::SceneManager::RegisterScene("RewardSystem", BuildRewardSystemScene);
 }
 
 }  // namespace game

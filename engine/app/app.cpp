@@ -22,6 +22,7 @@
 #include "engine/platform/device.hpp"
 #include "engine/platform/process_launcher.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/dynamic_texture.hpp"
 #include "engine/render/render_system.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/sprite/sprite.hpp"
@@ -111,6 +112,7 @@ App::~App() {
     if (p.renderer) {
         TextLabel::ReleaseTextures(*p.renderer);
         SpriteTextures::Clear(*p.renderer);
+        DynamicTexture::ReleaseAll(*p.renderer);
     }
     p.renderer.reset();
     if (p.audio) AudioDevice::SetCurrent(nullptr);

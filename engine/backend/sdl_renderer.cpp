@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/backend/sdl_video.hpp"
+#include "engine/render/dynamic_texture.hpp"
 #include "engine/sprite/sprite.hpp"
 
 namespace engine {
@@ -85,6 +86,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(int w, int h, std::str
 SdlRenderer::~SdlRenderer() {
     if (renderer_) {
         SpriteTextures::Clear(*this);
+        DynamicTexture::ReleaseAll(*this);
         for (auto& [id, t] : textures_) SDL_DestroyTexture(t.texture);
         SDL_DestroyRenderer(renderer_);
     }

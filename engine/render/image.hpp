@@ -1,5 +1,6 @@
 #pragma once
 // An RGBA picture in memory: 8 bits a channel, straight (not premultiplied) alpha, rows top to bottom.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

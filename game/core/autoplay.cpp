@@ -17,9 +17,14 @@
 #include "game/progress/ending_scene.hpp"
 #include "game/puzzle/level_completed_dialog.hpp"
 #include "game/puzzle/level_pack.hpp"
+#include "game/rewards/interstitial_reward_script.hpp"
+#include "game/rewards/pick_card_script.hpp"
 #include "game/rewards/pop_up_script.hpp"
 #include "game/services/house_ad_network.hpp"
 #include "game/services/house_ad_view.hpp"
+#include "game/rewards/spin_wheel_handler.hpp"
+#include "engine/store/prefs_store.hpp"
+#include "engine/ui/prize_wheel.hpp"
 
 namespace game {
 namespace {
@@ -200,6 +205,38 @@ struct Player {
         return true;
     }
 
+    // A reward game on top of the level: play it as a player would (tap a card, spin a free spin, close
+    // the gift, decline the video and the wheel without a spin). True when it stands in the way, with a
+    // tap queued or while the wheel or a card still turns.
+    bool PressOnRewardGame() {
+        GameObject* canvas = GameObject::Find("Canvas");
+        GameObject* top = nullptr;
+        if (canvas)
+            for (int i = canvas->ChildCount() - 1; i >= 0 && !top; --i)
+                if (canvas->GetChild(i)->activeInHierarchy()) top = canvas->GetChild(i);
+        if (!top) return false;
+        auto tap = [this](GameObject* g) {
+            auto* b = g ? g->GetComponent<engine::Button>() : nullptr;
+            if (b && b->IsInteractable()) QueueTap(ScreenOf(*g));
+            return true;
+        };
+        if (top->name() == "GiftReceivedPanel") return tap(top->FindChild("Panel/Body/ContinueButton"));
+        if (auto* cards = top->GetComponent<PickCardScript>()) {
+            GameObject* panel = cards->cardPanel.Get();
+            if (!panel) return tap(cards->continueButton ? &cards->continueButton->gameObject() : nullptr);
+            return cards->totalCardsToFlip > 0 && panel->ChildCount() > 0 ? tap(panel->GetChild(0)) : true;
+        }
+        if (auto* wheel = top->GetComponent<SpinWheelHandler>()) {
+            engine::PrizeWheel* control = wheel->prizeWheel.Get();
+            if (control && control->IsSpinning()) return true;
+            const bool free = engine::PrefsStore::Exists() && engine::PrefsStore::Instance().GetInt("SpinAvailable", 0) == 1;
+            if (free && wheel->uiSpinButton) return tap(&wheel->uiSpinButton->gameObject());
+            return tap(wheel->noThanksText ? &wheel->noThanksText->gameObject() : nullptr);
+        }
+        if (auto* video = top->GetComponent<InterstitialRewardScript>()) return tap(video->mayBeLaterButton.Get());
+        return false;
+    }
+
     bool LevelResultShown() const {
         GameManager* gm = GameManager::instance;
         if (!gm) return false;
@@ -270,6 +307,10 @@ struct Player {
             if (InPhase() > Autoplay::ADVANCE_TIMEOUT_SECONDS)
                 return Fail("could not leave " + scene + " for the next level");
             if (++framesSinceClick < CLICK_INTERVAL_FRAMES) return;
+            if (PressOnRewardGame()) {
+                framesSinceClick = 0;
+                return;
+            }
             if (PassRatePrompt()) return;
             if (GameObject* button = ForwardButton()) {
                 framesSinceClick = 0;

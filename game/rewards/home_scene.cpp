@@ -15,6 +15,7 @@
 #include "game/core/game_bootstrap.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/rewards/home_scene_script.hpp"
+#include "game/rewards/reward_templates.hpp"
 #include "game/shell/canvas_scale_setter.hpp"
 #include "game/shell/localized_text_label.hpp"
 #include "game/shell/music_player.hpp"
@@ -89,21 +90,6 @@ TextLabel& Localized(const std::string& name, GameObject& parent, const std::str
     return label;
 }
 
-// A panel of the scene whose content comes with its own screen; it opens on top and closes to the menu.
-GameObject* PlaceholderPanel(GameObject& canvas, const std::string& name, const std::string& titleKey,
-                             const std::string& textKey, std::function<void()> onClose) {
-    GameObject* root = UiFactory::Element(name, canvas);
-    UiImage& panel = UiFactory::Panel("Panel", *root, {920, 900});
-    LocalizedTextLabel::Attach(UiFactory::PanelTitle(panel.gameObject(), UiFactory::Text(titleKey)), titleKey);
-    GameObject* body = UiFactory::PanelBody(panel.gameObject());
-    TextLabel& text = Localized("Text", *body, textKey, 56, UiFactory::TEXT_MIST);
-    UiFactory::Stretch(text.gameObject(), {0.05f, 0.35f}, {0.95f, 0.95f});
-    Button& close = UiFactory::PillButton("CloseButton", *body, ButtonColor::Green, "", UiFactory::Text("Back"));
-    UiFactory::Center(close.gameObject(), {0.5f, 0.15f}, {0, 0}, {520, 150});
-    LocalizedTextLabel::Attach(*close.gameObject().FindChild("Label")->GetComponent<TextLabel>(), "Back");
-    close.onClick.Subscribe([cb = std::move(onClose)] { cb(); });
-    return root;
-}
 }  // namespace
 
 void BuildHomeScene(Scene&) {
@@ -164,7 +150,7 @@ void BuildHomeScene(Scene&) {
     GameObject* settingPanel = BuildSettingsPanel(*canvas, call(&HomeSceneScript::SaveSettings));
     GameObject* ghostPanel = BuildGhostPanel(*canvas);  // the collection, shown by the ghosts button
     ghostPanel->SetActive(false);
-    GameObject* spinPanel = PlaceholderPanel(*canvas, "SpinWheelPanel", "SpinWheelTitle", "SpinWheelText", call(&HomeSceneScript::HomeScene));
+    GameObject* spinPanel = BuildSpinWheelPanel(*canvas);
     auto& spinGroup = spinPanel->AddComponent<CanvasGroup>();
     spinGroup.alpha = 0;
     spinGroup.interactable = false;

@@ -2,6 +2,8 @@
 
 #include "game/ghosts/ghost_panel_handler.hpp"
 
+#include "engine/core/log.hpp"
+#include "engine/core/random.hpp"
 #include "engine/store/prefs_store.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/core/game_manager.hpp"
@@ -13,8 +15,12 @@
 #include "game/ghosts/ghost_unlock_script.hpp"
 #include "game/ghosts/unlock_premium_ghost_script.hpp"
 #include "game/progress/prefs_keys.hpp"
+#include "game/rewards/gift_received_script.hpp"
+#include "game/rewards/gift_table.hpp"
+#include "game/rewards/reward_templates.hpp"
 #include "game/puzzle/skip_level_script.hpp"
 #include "game/services/analytics_controller.hpp"
+#include "game/shell/rate_controller.hpp"
 #include "game/shell/button_click_script.hpp"
 #include "game/shell/tutorial_popup.hpp"
 #include "game/shell/ui_factory.hpp"
@@ -79,6 +85,11 @@ void PopUpScript::FillMissingTemplates() {
     if (!unlockGhostPanel) unlockGhostPanel = BuildGhostUnlockPanelTemplate();
     if (!BuyPremiumGhostPanel) BuyPremiumGhostPanel = BuildPremiumOfferTemplate();
     if (!totalGhostPanel) totalGhostPanel = BuildGhostPanelTemplate();
+    if (!giftReceivedPanel) giftReceivedPanel = BuildGiftReceivedTemplate();
+    if (!pickACard) pickACard = BuildPickACardTemplate();
+    if (!spinWheel) spinWheel = BuildSpinWheelTemplate();
+    if (!interstitialRewardAdPanel) interstitialRewardAdPanel = BuildInterstitialRewardTemplate();
+    if (!rateUsPanel) rateUsPanel = BuildRatePanelTemplate();
 }
 
 GameObject* PopUpScript::OpenPopUp(const Template& tmpl) { return UiFactory::OpenOnCanvas(tmpl); }
@@ -88,8 +99,8 @@ void PopUpScript::CheckPopUp() {
     boolPopup = true;
     // The reward games and the rate prompt: each step decides for itself and keeps boolPopup set when
     // it opens its pop-up; the player comes back to the completed dialog afterwards.
-    if (rewardGameStep && rewardGameStep(*this)) return;
-    if (rateUsStep && rateUsStep(*this)) return;
+    if (rewardGameStep ? rewardGameStep(*this) : RewardGameStep()) return;
+    if (rateUsStep ? rateUsStep(*this) : RateUsStep()) return;
 
     boolPopup = false;
     if (rateSessionCount >= 0 && !boolRateUs) --rateSessionCount;
@@ -101,7 +112,73 @@ void PopUpScript::CheckPopUp() {
     if (GameManager::instance) GameManager::instance->PlayNextLevel();
 }
 
+bool PopUpScript::RewardGameStep() {
+    GameManager* gm = GameManager::instance;
+    if (!gm || !PrefsStore::Exists()) return false;
+    PrefsStore& store = PrefsStore::Instance();
+    const int maxLevel = gm->MaxLevel();
+    if (maxLevel % 15 != 0 || store.GetInt(PrefsKeys::REWARD_RECEIVED, 0) != maxLevel) return false;
+    store.SetInt(PrefsKeys::REWARD_RECEIVED, maxLevel + 15);
+    if (Random::Range(0, 2) == 0) {
+        Log::Info("reward game at level " + std::to_string(maxLevel) + ": pick a card");
+        PickACardPopUp();
+    } else {
+        Log::Info("reward game at level " + std::to_string(maxLevel) + ": spin wheel");
+        store.SetInt("SpinAvailable", 1);
+        SpinWheelPopUp();
+    }
+    return true;
+}
+
+bool PopUpScript::RateUsStep() {
+    GameManager* gm = GameManager::instance;
+    if (!gm || !PrefsStore::Exists() || !rateUsPanel) return false;
+    if (gm->MaxLevel() < 15 || rateSessionCount > 0 || PrefsStore::Instance().GetInt("RateUs", 0) != 0 || boolRateUs)
+        return false;
+    boolRateUs = true;
+    OpenPopUp(rateUsPanel);
+    return true;
+}
+
 GameObject* PopUpScript::SkipLevelPopUp() { return OpenPopUp(skipLevelPanel); }
+GameObject* PopUpScript::PickACardPopUp() { return OpenPopUp(pickACard); }
+GameObject* PopUpScript::SpinWheelPopUp() { return OpenPopUp(spinWheel); }
+GameObject* PopUpScript::InterstitialRewardPopUp() { return OpenPopUp(interstitialRewardAdPanel); }
+
+GameObject* PopUpScript::LoadGhostPanel() {
+    if (PrefsStore::Exists()) {
+        PrefsStore& store = PrefsStore::Instance();
+        store.SetInt("GhostPanelClicked", store.GetInt("GhostPanelClicked", 0) + 1);
+    }
+    if (AnalyticsController::instance) AnalyticsController::instance->GhostPanelClicked();
+    return OpenPopUp(totalGhostPanel);
+}
+
+void PopUpScript::GrantGift(int index) {
+    if (!PrefsStore::Exists()) return;
+    PrefsStore& store = PrefsStore::Instance();
+    if (index < 0 || index >= GiftTable::SIZE) {
+        Log::Info("gift " + std::to_string(index) + " is not in the gift table; nothing granted");
+        return;
+    }
+    if (const int hints = GiftTable::Hints(index); hints > 0)
+        store.SetInt(PrefsKeys::HINTS, store.GetInt(PrefsKeys::HINTS, 0) + hints);
+    if (const int coins = GiftTable::Coins(index); coins > 0) {
+        if (GameManager* gm = GameManager::instance) {
+            gm->SetPlayerCoins(gm->PlayerCoins() + coins);
+        } else {
+            store.SetInt(PrefsKeys::PLAYER_COINS, store.GetInt(PrefsKeys::PLAYER_COINS, 0) + coins);
+        }
+    }
+    Log::Info("gift " + std::to_string(index) + " granted");
+}
+
+GameObject* PopUpScript::GiftRecieved(const SpriteRef& sprite, const std::string& giftText) {
+    GameObject* panel = OpenPopUp(giftReceivedPanel);
+    if (!panel) return nullptr;
+    if (auto* gift = panel->GetComponent<GiftReceivedScript>()) gift->SetGift(sprite, giftText);
+    return panel;
+}
 
 void PopUpScript::UnlockedGhost(GameObject* /*unlockPanel*/) { UnlockNextGhost(); }
 

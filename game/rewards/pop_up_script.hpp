@@ -4,9 +4,11 @@
 // won level, of what (if anything) comes before the next level. The first one created is the instance;
 // a later copy removes its own object.
 #include <functional>
+#include <string>
 
 #include "engine/core/component.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/sprite/sprite.hpp"
 
 namespace game {
 
@@ -40,8 +42,8 @@ public:
     int showRevealGhostPanelCount = 5;  // levels between two ghost reveal panels
     bool boolSkipAdClicked = false;     // the skip video has been asked for
 
-    /// The reward-game and rate-prompt steps of CheckPopUp: each returns true when it opened its pop-up
-    /// (the chain then stops there). Unset, the step is passed by.
+    /// Replacements for the reward-game and rate-prompt steps of CheckPopUp (unset: the built-in steps,
+    /// RewardGameStep and RateUsStep). Each returns true when it opened its pop-up; the chain stops there.
     std::function<bool(PopUpScript&)> rewardGameStep;
     std::function<bool(PopUpScript&)> rateUsStep;
 
@@ -53,6 +55,22 @@ public:
     void CheckPopUp();
     /// Opens the skip-level offer over the level.
     engine::GameObject* SkipLevelPopUp();
+    /// Open pick a card, the spin wheel and the video-reward offer over the scene.
+    engine::GameObject* PickACardPopUp();
+    engine::GameObject* SpinWheelPopUp();
+    engine::GameObject* InterstitialRewardPopUp();
+    /// Counts the visit, reports it and opens the ghost collection screen.
+    engine::GameObject* LoadGhostPanel();
+    /// Grants gift number index of the gift table (hints to the store, coins to the balance); any number
+    /// outside it grants nothing.
+    void GrantGift(int index);
+    /// Opens the gift pop-up showing sprite and giftText.
+    engine::GameObject* GiftRecieved(const engine::SpriteRef& sprite, const std::string& giftText);
+    /// The reward-game step: every 15 levels, pick a card or the spin wheel (with a free spin).
+    bool RewardGameStep();
+    /// The rate step: the rate prompt once a run from level 15 on, until the player has rated. Passed by
+    /// while the game has no rate prompt.
+    bool RateUsStep();
     /// Unlocks the next normal ghost (the unlock bar is full) and shows it on the ghost-unlocked panel,
     /// whose continue button goes on with the chain. unlockPanel is not used.
     void UnlockedGhost(engine::GameObject* unlockPanel);

@@ -107,3 +107,28 @@ TEST(AutoplayTest, PlayingPastTheLastLevelEndsOnTheHomeSceneAfterTheEnding) {
     EXPECT_FALSE(store.HasKey("LP21_level-61")) << "no level beyond the last was opened";
     EXPECT_FALSE(store.HasKey("LP22_level-1"));
 }
+
+TEST(AutoplayTest, PlaysOnThroughTheRewardGameOfLevelFifteen) {
+    // Seeds 1 and 2 give pick a card and the spin wheel at level 15.
+    for (const char* seed : {"1", "2"}) {
+        testsupport::TempDir dir;
+        ASSERT_EQ(RunGame("--headless --data-dir " + dir.path() + " --frames 3").exitCode, 0);
+        {
+            engine::PrefsStore store;
+            ASSERT_TRUE(store.Open(dir.path()));
+            store.SetInt("MaxLevel", 15);
+            store.SetInt("LevelSnap", 15);
+            store.SetInt("RewardReceived", 15);
+            for (int level = 1; level <= 16; ++level)
+                store.SetInt("LevelNum_" + std::to_string(level) + "_Pack_1_Locked_", 0);
+            store.Save();
+        }
+        const GameRun run = RunGame("--headless --data-dir " + dir.path() + " --autoplay 2 --seed " + seed);
+        ASSERT_EQ(run.exitCode, 0) << seed << ": " << run.out;
+        EXPECT_NE(run.out.find("autoplay: 2 levels, 6 stars"), std::string::npos) << run.out;
+        engine::PrefsStore store;
+        ASSERT_TRUE(store.Open(dir.path()));
+        EXPECT_EQ(store.GetInt("RewardReceived"), 30) << seed;
+        EXPECT_GE(store.GetInt("MaxLevel"), 16) << seed;
+    }
+}

@@ -1,0 +1,77 @@
+#include "engine/ui/rect_transform.hpp"
+#include "game/rewards/gift_table.hpp"
+#include "game/rewards/reward_templates.hpp"
+#include "game/rewards/spin_wheel_handler.hpp"
+#include "game/shell/localized_text_label.hpp"
+#include "game/shell/ui_factory.hpp"
+
+namespace game {
+using namespace engine;
+
+std::vector<WheelPiece> WheelPieces() {
+    // Eight slices; the small gifts come most often, 600 coins rarely.
+    const struct {
+        int gift;
+        float chance;
+    } slices[] = {{0, 20}, {1, 18}, {2, 12}, {3, 10}, {0, 14}, {4, 6}, {1, 16}, {5, 4}};
+    std::vector<WheelPiece> pieces;
+    for (const auto& s : slices)
+        pieces.push_back({s.gift, GiftTable::Text(s.gift),
+                          GiftTable::Hints(s.gift) + GiftTable::Coins(s.gift), s.chance,
+                          GiftTable::Sprite(s.gift)});
+    return pieces;
+}
+
+GameObject* BuildSpinWheelPanel(GameObject& parent, bool backdrop) {
+    GameObject* root = GameObject::Create(backdrop ? "SpinWheelPopUp" : "SpinWheelPanel", &parent);
+    RectTransform::Of(*root).StretchToParent();
+    if (backdrop) UiFactory::Backdrop(*root);
+    UiImage& panel = UiFactory::Panel("Panel", *root, {1000, 1580});
+    GameObject& p = panel.gameObject();
+    LocalizedTextLabel::Attach(UiFactory::PanelTitle(p, UiFactory::Text("SpinWheelTitle")), "SpinWheelTitle");
+    GameObject* body = UiFactory::PanelBody(p);
+
+    GameObject* wheelObject = UiFactory::Element("PrizeWheel", *body);
+    UiFactory::Center(*wheelObject, {0.5f, 1}, {0, -375}, {710, 710});
+    auto& wheel = wheelObject->AddComponent<PrizeWheel>();
+    wheel.labelFontSize = 32;
+    wheel.pointerSprite = SpriteLibrary::Get("ui/wheel-pointer");
+    wheel.hubSprite = SpriteLibrary::Get("ui/wheel-hub");
+    wheel.SetPieces(WheelPieces());
+
+    Button& spin =
+        UiFactory::PillButton("SpinButton", *body, ButtonColor::Green, "", UiFactory::Text("Spin"));
+    UiFactory::Center(spin.gameObject(), {0.5f, 0}, {0, 315}, {540, 160});
+    TextLabel* spinLabel = spin.gameObject().FindChild("Label")->GetComponent<TextLabel>();
+    LocalizedTextLabel::Attach(*spinLabel, "Spin");
+
+    Button& video = UiFactory::PillButton("VideoButton", *body, ButtonColor::Blue, "ui/icon-video",
+                                          UiFactory::Text("SpinByVideo"));
+    UiFactory::Center(video.gameObject(), {0.5f, 0}, {0, 165}, {680, 140});
+    LocalizedTextLabel::Attach(*video.gameObject().FindChild("Label")->GetComponent<TextLabel>(),
+                               "SpinByVideo");
+    video.gameObject().SetActive(false);
+
+    GameObject* noThanks = UiFactory::Element("NoThanksButton", *body);
+    UiFactory::Center(*noThanks, {0.5f, 0}, {0, 50}, {520, 90});
+    TextLabel& noLabel =
+        UiFactory::Label("Label", *noThanks, UiFactory::Text("NoThanks"), 50, UiFactory::TEXT_MIST, true);
+    UiFactory::Stretch(noLabel.gameObject(), {0, 0}, {1, 1});
+    LocalizedTextLabel::Attach(noLabel, "NoThanks");
+    noThanks->AddComponent<UiImage>().color = Color{1, 1, 1, 0};  // an invisible area that takes the press
+    auto& noButton = noThanks->AddComponent<Button>();
+
+    auto& handler = root->AddComponent<SpinWheelHandler>();
+    handler.uiSpinButton = &spin;
+    handler.uiSpinButtonText = spinLabel;
+    handler.SpinTextChange = &video.gameObject();
+    handler.prizeWheel = &wheel;
+    handler.noThanksText = &noButton;
+    return root;
+}
+
+Template BuildSpinWheelTemplate() {
+    return [](GameObject* parent) { return BuildSpinWheelPanel(*parent, true); };
+}
+
+}  // namespace game
