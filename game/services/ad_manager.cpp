@@ -35,7 +35,8 @@ bool AdManager::MakeSingleton() {
 void AdManager::Awake() {
     if (!MakeSingleton()) return;
     if (Base()) {
-        if (network_) engine::Log::Info("ads: the ads are already set up; the facade's own network is not used");
+        if (network_)
+            engine::Log::Info("ads: the ads are already set up; the facade's own network is not used");
         network_.reset();
         return;
     }

@@ -10,8 +10,8 @@
 #include "engine/core/scene.hpp"
 #include "engine/core/time.hpp"
 #include "engine/store/prefs_store.hpp"
-#include "game/services/base_ad_manager.hpp"
 #include "game/services/analytics_controller.hpp"
+#include "game/services/base_ad_manager.hpp"
 #include "game/services/game_settings.hpp"
 #include "game/services/recording_analytics_sink.hpp"
 #include "game/services/test_ad_network.hpp"
@@ -296,8 +296,8 @@ TEST_F(AdManagerTest, TheBaseAdManagerPacesAndPaysWithoutTheFacade) {
     EXPECT_EQ(network->Shown(AdKind::Interstitial), 1) << "two calls at once show one";
 
     int rewards = 0;
-    engine::ScopedSubscription sub(AdManager::onRewardedFinished,
-                                   AdManager::onRewardedFinished.Subscribe([&](bool done) { rewards += done; }));
+    engine::ScopedSubscription sub(AdManager::onRewardedFinished, AdManager::onRewardedFinished.Subscribe(
+                                                                      [&](bool done) { rewards += done; }));
     network->FinishShowing(false);
     app.RunFrames(1);
     ASSERT_TRUE(base->isRewardedAvailable());
