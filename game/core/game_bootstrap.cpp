@@ -15,6 +15,7 @@
 #include "game/rewards/pop_up_script.hpp"
 #include "game/services/ad_manager.hpp"
 #include "game/services/analytics_controller.hpp"
+#include "game/services/base_ad_manager.hpp"
 #include "game/services/game_settings.hpp"
 #include "game/services/house_ad_network.hpp"
 #include "game/services/folder_push_service.hpp"
@@ -81,8 +82,9 @@ void EnsureGameServices() {
     if (!SaveManager::instance) GameObject::Create("SaveManager")->AddComponent<SaveManager>();
     if (!SoundManager::instance) GameObject::Create("SoundManager")->AddComponent<SoundManager>();
     if (!PopUpScript::instance) GameObject::Create("PopUpScript")->AddComponent<PopUpScript>();
-    if (!AdManager::instance)
-        GameObject::Create("AdManager")->AddComponent<AdManager>(MakeHouseAdNetwork());
+    if (!BaseAdManager::Instance)
+        GameObject::Create("BaseAdManager")->AddComponent<BaseAdManager>(MakeHouseAdNetwork());
+    if (!AdManager::instance) GameObject::Create("AdManager")->AddComponent<AdManager>();
     if (!AnalyticsController::instance) CreateAnalytics();
     if (!UIManager::instance) GameObject::Create("UIManager")->AddComponent<UIManager>();
     // The controller's own audio player with the tune, whichever scene the app opens with.

@@ -1,6 +1,6 @@
 #pragma once
 // The persistent objects every scene needs: GameManager (with its design-time content), SaveManager,
-// SoundManager, PopUpScript, AdManager and AnalyticsController. Every scene builder calls
+// SoundManager, PopUpScript, BaseAdManager, AdManager and AnalyticsController. Every scene builder calls
 // EnsureGameServices() first; the objects are made once per app run and survive every scene load.
 namespace game {
 

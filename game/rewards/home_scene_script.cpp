@@ -12,6 +12,7 @@
 #include "game/rewards/attention_pulse.hpp"
 #include "game/services/ad_manager.hpp"
 #include "game/services/analytics_controller.hpp"
+#include "game/services/base_ad_manager.hpp"
 
 namespace game {
 namespace {
@@ -57,7 +58,8 @@ void HomeSceneScript::Awake() {
         Store().SetInt(PrefsKeys::SPIN_MIN, rest.minute);
         Store().SetInt(PrefsKeys::SPIN_SEC, rest.second);
     }
-    if (AdManager* ads = AdManager::instance; ads && !ads->isRewardedAvailable()) ads->RequestRewarded();
+    if (AdManager* ads = AdManager::instance; ads && !ads->isRewardedAvailable() && BaseAdManager::Instance)
+        BaseAdManager::Instance->RequestRewarded();
 }
 
 void HomeSceneScript::Start() {

@@ -1,203 +1,99 @@
 #include "game/services/ad_manager.hpp"
 
-#include "engine/app/app.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
-#include "engine/core/time.hpp"
-#include "engine/store/prefs_store.hpp"
 #include "game/core/game_manager.hpp"
-#include "game/services/analytics_controller.hpp"
-#include "game/services/game_settings.hpp"
 #include "game/services/null_ad_network.hpp"
 
 namespace game {
 namespace {
-// The network's reports and the game's own timing both wait this long before acting, so that the ad
-// has left the screen (and the app has come back) first.
-constexpr float SHORT_DELAY = 0.1f;
-constexpr float SET_UP_DELAY = 1.0f;
-
-const AdUnits& Units() {
-    return GameSettings::Current().adUnits;
+BaseAdManager* Base() {
+    return BaseAdManager::Instance;
 }
 }  // namespace
 
-AdManager::AdManager(std::unique_ptr<AdNetwork> network)
-    : network_(network ? std::move(network) : std::make_unique<NullAdNetwork>()) {}
+AdManager::AdManager(std::unique_ptr<AdNetwork> network) : network_(std::move(network)) {}
 
 AdManager::~AdManager() = default;
 
 void AdManager::ResetStatics() {
     onRewardedFinished.Clear();
     onInterstitialRewardedFinished.Clear();
-    lastAdsTime = 0;
+    BaseAdManager::ResetStatics();
 }
 
-void AdManager::Awake() {
+bool AdManager::MakeSingleton() {
     if (instance && instance != this) {
         engine::Destroy(&gameObject());
-        return;
+        return false;
     }
     instance = this;
     engine::DontDestroyOnLoad(&gameObject());
+    return true;
+}
+
+void AdManager::Awake() {
+    if (!MakeSingleton()) return;
+    if (Base()) {
+        if (network_)
+            engine::Log::Info("ads: the ads are already set up; the facade's own network is not used");
+        network_.reset();
+        return;
+    }
+    engine::GameObject::Create("BaseAdManager")->AddComponent<BaseAdManager>(std::move(network_));
 }
 
 void AdManager::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-void AdManager::Start() {
-    if (instance != this) return;
-    lastAdsTime = engine::Time::unscaledTime();
-    StartCoroutine(StartUp(), "ads start-up");
-}
-
-// Waits in unscaled time throughout: a paused game must not hold up the ads or their rewards.
-engine::Routine AdManager::StartUp() {
-    co_await engine::WaitRealtime(SET_UP_DELAY);
-    InitializeAdNetwork();
-    co_await engine::WaitRealtime(SET_UP_DELAY);
-    InitBanner();
-    InitInterstitial();
-    InitRewarded();
-}
-
-engine::Routine AdManager::After(float seconds, void (AdManager::*step)()) {
-    co_await engine::WaitRealtime(seconds);
-    (this->*step)();
-}
-
-void AdManager::Update() {
-    network_->Poll();
-}
-
-void AdManager::InitializeAdNetwork() {
-    network_->Initialize(Units().appId);
-    engine::Log::Info("ads: network '" + network_->Name() + "' initialised");
-}
-
-// ---- banner ----
-
-void AdManager::InitBanner() {
-    if (bannerView) network_->Destroy(bannerView);
-    AdListener listener;
-    listener.loaded = [] { engine::Log::Info("ads: banner loaded"); };
-    listener.failedToLoad = [](const std::string&) {};
-    listener.opened = [] { engine::Log::Info("ads: banner opened"); };
-    listener.closed = [] { engine::Log::Info("ads: banner closed"); };
-    bannerView = network_->Create(AdKind::Banner, Units().banner, std::move(listener));
-    network_->Hide(bannerView);  // visible only through ShowBanner
+AdNetwork& AdManager::network() {
+    if (BaseAdManager* base = Base()) return base->network();
+    static NullAdNetwork none;
+    return none;
 }
 
 void AdManager::ShowBanner() {
-    if (bannerView) network_->Show(bannerView);
+    if (BaseAdManager* base = Base()) base->ShowBanner();
 }
 
 void AdManager::HideBanner() {
-    if (bannerView) network_->Hide(bannerView);
-}
-
-// ---- interstitials ----
-
-void AdManager::InitInterstitial() {
-    if (interstitial) network_->Destroy(interstitial);
-    AdListener listener;
-    listener.closed = [this] { HandleOnAdClosed(); };
-    interstitial = network_->Create(AdKind::Interstitial, Units().interstitial, std::move(listener));
-}
-
-void AdManager::RequestInterstitial() {
-    InitInterstitial();
+    if (BaseAdManager* base = Base()) base->HideBanner();
 }
 
 bool AdManager::isInterstitialAvailable() const {
-    return interstitial && network_->IsLoaded(interstitial);
-}
-
-void AdManager::HandleOnAdClosed() {
-    RequestInterstitial();
-    if (engine::PrefsStore::Exists()) engine::PrefsStore::Instance().SetInt("adCount", 1);
-    StartCoroutine(InterstitialClosed(), "interstitial closed");
-}
-
-engine::Routine AdManager::InterstitialClosed() {
-    co_await engine::WaitRealtime(SHORT_DELAY);
-    if (engine::PrefsStore::Exists()) engine::PrefsStore::Instance().SetInt("Interstitial Show Count", 1);
-    OnInterstitialFinished(true);
+    return Base() && Base()->isInterstitialAvailable();
 }
 
 void AdManager::ShowInterstitial() {
-    StartCoroutine(After(SHORT_DELAY, &AdManager::StartInterstitialWithDelay), "interstitial");
+    if (BaseAdManager* base = Base()) base->ShowInterstitial();
 }
 
-void AdManager::StartInterstitialWithDelay() {
-    const double now = engine::Time::unscaledTime();
-    if (now - lastAdsTime >= double(interval) && isInterstitialAvailable()) {
-        lastAdsTime = now;
-        network_->Show(interstitial);
-        return;
-    }
-    // Too early (or nothing loaded): start over with a fresh interstitial, even over a loaded one.
-    RequestInterstitial();
-}
-
-void AdManager::RequestInterstitialVideo() {
-    if (interstitialVideo) network_->Destroy(interstitialVideo);
-    AdListener listener;
-    listener.closed = [] {
-        engine::Log::Info("ads: exit interstitial closed; quitting");
-        if (engine::App::Exists()) engine::App::Instance().Quit();
-    };
-    interstitialVideo = network_->Create(AdKind::Interstitial, Units().exitInterstitial, std::move(listener));
+void AdManager::RequestInterstitial() {
+    if (BaseAdManager* base = Base()) base->RequestInterstitial();
 }
 
 void AdManager::ShowInterstitialVideo() {
-    StartCoroutine(After(SHORT_DELAY, &AdManager::StartInterstitialVideoWithDelay), "exit interstitial");
+    if (BaseAdManager* base = Base()) base->ShowInterstitialVideo();
 }
 
-void AdManager::StartInterstitialVideoWithDelay() {
-    if (interstitialVideo && network_->IsLoaded(interstitialVideo)) {
-        network_->Show(interstitialVideo);
-        ReportAdShown(true, "EndOfLevel");
-    } else if (isInterstitialAvailable()) {
-        network_->Show(interstitial);  // no pacing here, and lastAdsTime stays
-    }
+void AdManager::RequestInterstitialVideo() {
+    if (BaseAdManager* base = Base()) base->RequestInterstitialVideo();
 }
 
 void AdManager::OnInterstitialFinished(bool) {}
 
-// ---- rewarded video ----
-
-void AdManager::InitRewarded() {
-    if (rewardBasedVideo) network_->Destroy(rewardBasedVideo);
-    rewardedAdLoaded = false;
-    AdListener listener;
-    listener.loaded = [this] { rewardedAdLoaded = true; };
-    listener.earnedReward = [this] {
-        EligibleReward = true;
-        rewardedAdLoaded = false;
-    };
-    listener.closed = [this] { InitRewarded(); };
-    rewardBasedVideo = network_->Create(AdKind::Rewarded, Units().rewarded, std::move(listener));
+bool AdManager::isRewardedAvailable() const {
+    return Base() && Base()->isRewardedAvailable();
 }
 
 void AdManager::RequestRewarded() {
-    InitRewarded();
-}
-
-bool AdManager::isRewardedAvailable() const {
-    return rewardBasedVideo && network_->IsLoaded(rewardBasedVideo);
+    if (BaseAdManager* base = Base()) base->RequestRewarded();
 }
 
 void AdManager::ShowRewarded() {
-    if (isRewardedAvailable()) {
-        network_->Show(rewardBasedVideo);
-        ReportAdShown(false, "Hint");
-        return;
-    }
-    rewardedRequested = true;
+    if (BaseAdManager* base = Base(); base && base->ShowRewarded()) return;
     // A video button must not just do nothing: tell the player there is no video to watch.
-    engine::Log::Info("ads: no rewarded video is ready");
     if (GameManager* gm = GameManager::instance) gm->ShowVideoUnavailableDialog();
 }
 
@@ -207,58 +103,26 @@ void AdManager::ShowRewardedUnlockLevel(int episodeNumber) {
 }
 
 void AdManager::ShowRewarded10xClaimAd() {
-    claimReward = true;
-    if (rewardedAdLoaded) ShowRewarded();
-}
-
-void AdManager::OnApplicationPause(bool paused) {
-    // The video's full-screen display pauses the app; the reward is handed over once it is back.
-    if (paused || !EligibleReward) return;
-    EligibleReward = false;
-    StartCoroutine(DeliverReward(), "rewarded video reward");
-}
-
-engine::Routine AdManager::DeliverReward() {
-    co_await engine::WaitRealtime(SHORT_DELAY);
-    claimReward = false;
-    OnRewardedFinished(true);
+    BaseAdManager* base = Base();
+    if (!base) return;
+    base->claimReward = true;
+    if (base->rewardedAdLoaded) ShowRewarded();
 }
 
 void AdManager::OnRewardedFinished(bool isCompleted) {
     onRewardedFinished.Raise(isCompleted);
 }
 
-// ---- rewarded interstitial ----
-
 void AdManager::RequestRewardedInterstitial() {
-    if (pendingRewardedInterstitial_ && pendingRewardedInterstitial_ != rewardedInterstitialAd)
-        network_->Destroy(pendingRewardedInterstitial_);
-    AdListener listener;
-    listener.loaded = [this] {
-        // Hold the ad that loaded; the one held before is replaced only now.
-        if (rewardedInterstitialAd && rewardedInterstitialAd != pendingRewardedInterstitial_)
-            network_->Destroy(rewardedInterstitialAd);
-        rewardedInterstitialAd = pendingRewardedInterstitial_;
-        engine::Log::Info("ads: rewarded interstitial loaded");
-    };
-    listener.opened = [] { engine::Log::Info("ads: rewarded interstitial presented"); };
-    listener.closed = [] { engine::Log::Info("ads: rewarded interstitial dismissed"); };
-    listener.earnedReward = [this] { OnInterstitialRewardedAdFinished(true); };
-    pendingRewardedInterstitial_ =
-        network_->Create(AdKind::RewardedInterstitial, Units().rewardedInterstitial, std::move(listener));
+    if (BaseAdManager* base = Base()) base->RequestRewardedInterstitial();
 }
 
 void AdManager::ShowRewardedInterstitial() {
-    if (rewardedInterstitialAd) network_->Show(rewardedInterstitialAd);
+    if (BaseAdManager* base = Base()) base->ShowRewardedInterstitial();
 }
 
 void AdManager::OnInterstitialRewardedAdFinished(bool isCompleted) {
     onInterstitialRewardedFinished.Raise(isCompleted);
-}
-
-void AdManager::ReportAdShown(bool interstitialKind, const char* placement) {
-    if (AnalyticsController* a = AnalyticsController::instance)
-        a->AdShown(interstitialKind ? AdEventType::Interstitial : AdEventType::RewardedVideo, placement);
 }
 
 }  // namespace game

@@ -1,18 +1,15 @@
 #pragma once
-// AdManager: the advertising facade the game calls, over an AdNetwork. It sets the ads up about two
-// seconds after start (before that nothing is available and showing does nothing), keeps interstitials
-// at least `interval` seconds of unscaled time apart, replaces every closed full-screen ad with a fresh
-// one, and owns the two reward events. A rewarded video's reward is held until the app comes back
-// from the video (the first resume after it was earned) and raised 0.1 s later; a video closed early
-// raises nothing. The first AdManager created becomes `instance` and survives scene loads; a later copy
-// removes its object.
+// AdManager: the advertising facade the game calls. It hands every operation to the BaseAdManager,
+// which talks to the ad network, and owns the two reward events that screens subscribe to. When a
+// video button finds no video ready, the facade tells the player so. The first AdManager created
+// becomes `instance` and survives scene loads; a later copy removes its own object. Created with a
+// network while no BaseAdManager lives yet, it makes one over that network.
 #include <memory>
-#include <string>
 
 #include "engine/core/component.hpp"
 #include "engine/event/event.hpp"
-#include "engine/routine/routine.hpp"
 #include "game/services/ad_network.hpp"
+#include "game/services/base_ad_manager.hpp"
 
 namespace game {
 
@@ -29,34 +26,44 @@ class AdManager : public engine::Component {
     static inline engine::Event<bool>& OnRewardedFinishedEvent = onRewardedFinished;
     static inline engine::Event<bool>& OnInterstitialRewardedFinishedEvent = onInterstitialRewardedFinished;
 
-    /// Unscaled time (s) of the last interstitial shown; the start-up time until one is.
-    static inline double lastAdsTime = 0;
-    /// Least unscaled time (s) between two interstitials.
-    float interval = 90;
+    /// Unscaled time (s) of the last interstitial shown (kept by the BaseAdManager).
+    static inline double& lastAdsTime = BaseAdManager::lastAdsTime;
     /// The number given to the last ShowRewardedUnlockLevel.
     int episodeToUnlock = 0;
 
-    // The ad objects (0 when not set up) and the state of the rewarded video.
-    AdId bannerView = 0;
-    AdId interstitial = 0;
-    AdId interstitialVideo = 0;  // the exit interstitial: closing it quits the app
-    AdId rewardBasedVideo = 0;
-    AdId rewardedInterstitialAd = 0;  // the last rewarded interstitial that loaded
-    bool EligibleReward = false;      // earned, not yet handed to the game
-    bool rewardedAdLoaded = false;
-    bool claimReward = false;
-    bool rewardedRequested = false;
+    /// A field of the live BaseAdManager, read and written through the facade; reads the type's zero
+    /// and ignores writes while none lives.
+    template <typename T, T BaseAdManager::*Field>
+    class BaseField {
+      public:
+        operator T() const { return BaseAdManager::Instance ? BaseAdManager::Instance->*Field : T{}; }
+        BaseField& operator=(T value) {
+            if (BaseAdManager::Instance) BaseAdManager::Instance->*Field = value;
+            return *this;
+        }
+    };
+    BaseField<float, &BaseAdManager::interval> interval;
+    BaseField<AdId, &BaseAdManager::bannerView> bannerView;
+    BaseField<AdId, &BaseAdManager::interstitial> interstitial;
+    BaseField<AdId, &BaseAdManager::interstitialVideo> interstitialVideo;
+    BaseField<AdId, &BaseAdManager::rewardBasedVideo> rewardBasedVideo;
+    BaseField<AdId, &BaseAdManager::rewardedInterstitialAd> rewardedInterstitialAd;
+    BaseField<bool, &BaseAdManager::EligibleReward> EligibleReward;
+    BaseField<bool, &BaseAdManager::rewardedAdLoaded> rewardedAdLoaded;
+    BaseField<bool, &BaseAdManager::claimReward> claimReward;
+    BaseField<bool, &BaseAdManager::rewardedRequested> rewardedRequested;
 
-    /// A facade over network (null: a NullAdNetwork).
+    /// A facade; network (null: a NullAdNetwork) is used only if it has to make the BaseAdManager.
     explicit AdManager(std::unique_ptr<AdNetwork> network = nullptr);
     ~AdManager() override;
-    AdNetwork& network() { return *network_; }
+    /// The network of the live BaseAdManager (one that has no ads while none lives).
+    AdNetwork& network();
 
     void ShowBanner();
     void HideBanner();
     bool isInterstitialAvailable() const;
-    /// 0.1 s later: shows the interstitial when it has loaded and `interval` has passed since the last
-    /// one; otherwise sets up a new one (dropping a loaded one) and shows nothing.
+    /// 0.1 s later: shows the interstitial when it has loaded and the least interval has passed since
+    /// the last one; otherwise sets up a new one (dropping a loaded one) and shows nothing.
     void ShowInterstitial();
     /// 0.1 s later: shows the exit interstitial if it has loaded, else the normal one if that has.
     void ShowInterstitialVideo();
@@ -69,36 +76,22 @@ class AdManager : public engine::Component {
     void ShowRewarded10xClaimAd();
     void RequestRewardedInterstitial();
     void ShowRewardedInterstitial();
-    void OnRewardedFinished(bool isCompleted);
-    void OnInterstitialRewardedAdFinished(bool isCompleted);
-    void OnInterstitialFinished(bool isCompleted);
+    static void OnRewardedFinished(bool isCompleted);
+    static void OnInterstitialRewardedAdFinished(bool isCompleted);
+    static void OnInterstitialFinished(bool isCompleted);
     void RequestInterstitial();
 
     /// Back to the values at program start: no subscribers, no last interstitial (tests).
     static void ResetStatics();
 
     void Awake() override;
-    void Start() override;
-    void Update() override;
-    void OnApplicationPause(bool paused) override;
     void OnDestroy() override;
 
   private:
-    void InitializeAdNetwork();
-    void InitBanner();
-    void InitInterstitial();
-    void InitRewarded();
-    void HandleOnAdClosed();
-    void StartInterstitialWithDelay();
-    void StartInterstitialVideoWithDelay();
-    void ReportAdShown(bool interstitialKind, const char* placement);
-    engine::Routine StartUp();
-    engine::Routine After(float seconds, void (AdManager::*step)());
-    engine::Routine InterstitialClosed();
-    engine::Routine DeliverReward();
+    /// Becomes instance and survives scene loads; a later copy destroys its own object (false).
+    bool MakeSingleton();
 
-    std::unique_ptr<AdNetwork> network_;
-    AdId pendingRewardedInterstitial_ = 0;
+    std::unique_ptr<AdNetwork> network_;  // until handed to the BaseAdManager it makes
 };
 
 }  // namespace game

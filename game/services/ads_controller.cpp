@@ -4,12 +4,12 @@
 #include "engine/store/prefs_store.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/progress/prefs_keys.hpp"
-#include "game/services/ad_manager.hpp"
+#include "game/services/base_ad_manager.hpp"
 
 namespace game {
 
 AdNetwork* AdsController::Network() {
-    return AdManager::instance ? &AdManager::instance->network() : nullptr;
+    return BaseAdManager::Instance ? &BaseAdManager::Instance->network() : nullptr;
 }
 
 void AdsController::Awake() {

@@ -1,6 +1,6 @@
 #pragma once
 // AdsController: a second, simpler ad controller with its own banner and interstitial units, over
-// the same ad network as the advertising facade. No flow of the game calls it; it is kept for the
+// the same ad network as the BaseAdManager. No flow of the game calls it; it is kept for the
 // screens that may want a banner of their own. Its rewarded video is never loaded, so asking for it
 // tells the player that no video is ready. The first one created stays (and survives scene loads);
 // a later copy removes its object.

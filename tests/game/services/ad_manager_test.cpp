@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/core/time.hpp"
 #include "engine/store/prefs_store.hpp"
 #include "game/services/analytics_controller.hpp"
+#include "game/services/base_ad_manager.hpp"
 #include "game/services/game_settings.hpp"
 #include "game/services/recording_analytics_sink.hpp"
 #include "game/services/test_ad_network.hpp"
@@ -227,6 +229,106 @@ TEST_F(AdManagerTest, RewardedInterstitialRewardsAtOnceAndExitInterstitialQuits)
     network->FinishShowing(false);
     app.RunFrames(1);
     EXPECT_TRUE(app.app().quitting()) << "closing the exit interstitial quits the app";
+}
+
+TEST_F(AdManagerTest, ALaterCopyOfEitherAdComponentRemovesItsOwnObjectAndTheFirstCarryOn) {
+    SetUpAds();
+    BaseAdManager* base = BaseAdManager::Instance;
+    ASSERT_NE(base, nullptr);
+    ASSERT_NE(&base->gameObject(), &ads->gameObject()) << "a copy of one must not take the other with it";
+    EXPECT_EQ(&base->network(), network) << "the facade handed its network over";
+    const int banners = network->Created(AdKind::Banner), videos = network->Created(AdKind::Rewarded);
+
+    struct Copy {
+        const char* name;
+        std::function<void(GameObject&)> add;
+    };
+    const Copy copies[] = {
+        {"AdManager", [](GameObject& g) { g.AddComponent<AdManager>(std::make_unique<TestAdNetwork>()); }},
+        {"BaseAdManager",
+         [](GameObject& g) { g.AddComponent<BaseAdManager>(std::make_unique<TestAdNetwork>()); }},
+    };
+    for (const Copy& copy : copies) {
+        SCOPED_TRACE(copy.name);
+        engine::Ref<GameObject> made;
+        const std::string scene = std::string("Another ") + copy.name;
+        app.AddScene(scene, [&](engine::Scene&) {
+            made = GameObject::Create(copy.name);
+            copy.add(*made);
+        });
+        app.LoadScene(scene);
+        app.RunFrames(2);
+        EXPECT_FALSE(made) << "the copy removed its own object";
+        EXPECT_EQ(AdManager::instance, ads);
+        EXPECT_EQ(BaseAdManager::Instance, base);
+        EXPECT_EQ(&ads->network(), network);
+    }
+    // The first ones survived both scene loads and are not set up a second time.
+    app.RunSeconds(3);
+    EXPECT_EQ(network->Created(AdKind::Banner), banners);
+    EXPECT_EQ(network->Created(AdKind::Rewarded), videos);
+    EXPECT_TRUE(ads->isRewardedAvailable());
+    ads->ShowRewarded();
+    EXPECT_EQ(network->onScreenKind(), AdKind::Rewarded);
+}
+
+// The BaseAdManager paces, loads and pays on its own; the facade's fields are its fields.
+TEST_F(AdManagerTest, TheBaseAdManagerPacesAndPaysWithoutTheFacade) {
+    SetUpAds();
+    BaseAdManager* base = BaseAdManager::Instance;
+    ads->interval = 30;  // set through the facade, as callers did before
+    EXPECT_EQ(base->interval, 30.f);
+    EXPECT_EQ(ads->interstitial, base->interstitial);
+    engine::Destroy(&ads->gameObject());
+    app.RunFrames(1);
+    ASSERT_EQ(AdManager::instance, nullptr);
+    ASSERT_EQ(BaseAdManager::Instance, base);
+
+    RunUntilSinceStart(29.8);
+    base->ShowInterstitial();
+    app.RunSeconds(0.15);
+    EXPECT_EQ(network->Shown(AdKind::Interstitial), 0) << "too early";
+    app.RunFrames(1);  // the replacement loads
+    RunUntilSinceStart(30.1);
+    base->ShowInterstitial();
+    base->ShowInterstitial();
+    app.RunSeconds(0.2);
+    EXPECT_EQ(network->Shown(AdKind::Interstitial), 1) << "two calls at once show one";
+
+    int rewards = 0;
+    engine::ScopedSubscription sub(AdManager::onRewardedFinished, AdManager::onRewardedFinished.Subscribe(
+                                                                      [&](bool done) { rewards += done; }));
+    network->FinishShowing(false);
+    app.RunFrames(1);
+    ASSERT_TRUE(base->isRewardedAvailable());
+    ASSERT_TRUE(base->ShowRewarded());
+    network->FinishShowing(true);
+    app.RunFrames(1);
+    EXPECT_TRUE(base->EligibleReward);
+    PauseAndResume();
+    app.RunSeconds(0.2);
+    EXPECT_EQ(rewards, 1) << "the events are the game's, not the facade object's";
+}
+
+// Without a BaseAdManager the facade has nothing: availability is false and showing does nothing.
+TEST_F(AdManagerTest, TheFacadeWithoutItsBaseOffersNothing) {
+    SetUpAds();
+    engine::Destroy(&BaseAdManager::Instance->gameObject());
+    app.RunFrames(1);
+    ASSERT_EQ(BaseAdManager::Instance, nullptr);
+    EXPECT_FALSE(ads->isRewardedAvailable());
+    EXPECT_FALSE(ads->isInterstitialAvailable());
+    EXPECT_FALSE(ads->rewardedRequested);
+    EXPECT_EQ(ads->network().Name(), "none");
+    ads->ShowBanner();
+    ads->ShowInterstitial();
+    ads->ShowRewarded();
+    ads->ShowRewarded10xClaimAd();
+    ads->RequestRewardedInterstitial();
+    ads->ShowRewardedInterstitial();
+    ads->rewardedRequested = true;  // nowhere to go: ignored
+    app.RunSeconds(0.5);
+    EXPECT_FALSE(ads->rewardedRequested);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "game/core/game_manager.hpp"
 #include "game/services/ad_manager.hpp"
 #include "game/services/null_ad_network.hpp"
+#include "game/services/test_ad_network.hpp"
 #include "game/shell/generic_dialog.hpp"
 #include "tests/support/game_harness.hpp"
 
@@ -44,6 +45,26 @@ TEST(AdUnavailableTest, WithoutANetworkAVideoRequestShowsTheVideoUnavailablePage
     h.app().SetPaused(false);
     h.RunSeconds(0.5);
     EXPECT_EQ(rewards, 0);
+}
+
+// Opening the home scene asks for a new video only when none is ready.
+TEST(AdUnavailableTest, TheHomeSceneAsksForAVideoOnlyWhenNoneIsReady) {
+    for (const bool filled : {true, false}) {
+        SCOPED_TRACE(filled ? "a video is ready" : "no video loaded");
+        AdManager::ResetStatics();
+        testsupport::GameHarnessOptions o;
+        o.testAds = true;
+        testsupport::GameHarness h(o);
+        h.testAds()->SetFill(filled);
+        h.RunSeconds(2.5);  // the ads are set up
+        ASSERT_EQ(AdManager::instance->isRewardedAvailable(), filled);
+        const int made = h.testAds()->Created(AdKind::Rewarded);
+        h.LoadScene("HomeScene");
+        h.RunFrames(2);
+        ASSERT_EQ(h.ActiveScene(), "HomeScene");
+        EXPECT_EQ(h.testAds()->Created(AdKind::Rewarded), made + (filled ? 0 : 1));
+    }
+    AdManager::ResetStatics();
 }
 
 }  // namespace
