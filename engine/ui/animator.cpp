@@ -65,6 +65,7 @@ void Animator::ResetToDefault() {
 }
 
 void Animator::Stop() {
+    started_ = true;  // stopped before its first run: the default state does not start by itself
     ++generation_;
     for (TweenId id : running_) TweenManager::Instance().Kill(id);
     running_.clear();

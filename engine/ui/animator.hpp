@@ -65,7 +65,8 @@ class Animator : public Component {
     bool SetTrigger(const std::string& trigger);
     /// Plays the default state.
     void ResetToDefault();
-    /// Ends the running keys where they stand.
+    /// Ends the running keys where they stand. An animator stopped before its first run stays still: its
+    /// default state then plays only through ResetToDefault or Play.
     void Stop();
 
     const std::string& currentState() const { return current_; }

@@ -137,3 +137,19 @@ TEST_F(AnimatorTest, ADefaultStateSetAfterShowingPlaysAtTheFirstRun) {
     app.RunFrames(1);
     EXPECT_EQ(a.currentState(), "rest");
 }
+
+TEST_F(AnimatorTest, AnAnimatorStoppedBeforeItsFirstRunStaysStillUntilToldToPlay) {
+    // A copy made and stopped at once (a picture placed on a cell, to be lit later) must not start by itself.
+    GameObject* icon = GameObject::Create("Icon");
+    auto& a = icon->AddComponent<Animator>();
+    a.AddState(State("pulse", {Key(AnimatedProperty::Scale, "", {1, 1, 1}, {2, 2, 1}, 0, 0.5f)}, true));
+    a.SetDefaultState("pulse");
+    a.Stop();
+    app.RunFrames(10);
+    EXPECT_EQ(a.currentState(), "");
+    EXPECT_EQ(icon->GetLocalScale().x, 1.f);
+    a.ResetToDefault();
+    app.RunFrames(10);
+    EXPECT_EQ(a.currentState(), "pulse");
+    EXPECT_GT(icon->GetLocalScale().x, 1.f);
+}
