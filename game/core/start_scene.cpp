@@ -12,6 +12,7 @@
 #include "engine/ui/text_label.hpp"
 #include "game/core/game_bootstrap.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/shell/background_cover.hpp"
 #include "game/shell/scene_camera.hpp"
 
 namespace game {
@@ -80,7 +81,7 @@ void BuildStartScene(Scene&) {
     SceneCamera::Create();
 
     GameObject* sky = AddSprite("Background", "backgrounds/level-background", {0, 0, 5}, 1, -100);
-    sky->GetComponent<SpriteRenderer>()->size = {10.8f, 19.2f};
+    sky->AddComponent<BackgroundCover>();
 
     // A short stretch of track with its ends joined, start to goal.
     const char* pieces[] = {"tiles/start", "tiles/track-straight", "tiles/track-straight", "tiles/goal"};

@@ -25,6 +25,10 @@ public:
     static constexpr engine::Color TEXT_GOLD = engine::Color::Hex(0xffd66b);
     static constexpr engine::Color TEXT_DARK = engine::Color::Hex(0x2a1f5a);
     static constexpr engine::Color BACKDROP = engine::Color::Hex(0x0b0820, 0.72f);
+    /// Nine-slice borders of the panel picture, in its pixels: the rim and corners, and the header band
+    /// with the top of the body field.
+    static constexpr float PANEL_SLICE = 100;
+    static constexpr float PANEL_HEADER_SLICE = 280;
 
     /// An empty interface element named name under parent; fills the parent until placed.
     static engine::GameObject* Element(const std::string& name, engine::GameObject& parent);
