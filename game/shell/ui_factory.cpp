@@ -123,7 +123,8 @@ Button& UiFactory::PillButton(const std::string& name, GameObject& parent, Butto
         Stretch(glyph.gameObject(), {0.06f, 0.2f}, {0.26f, 0.92f});
         textLeft = 0.27f;
     }
-    TextLabel& label = Label("Label", g, text, 58, TEXT_LIGHT, true);
+    // Dark ink: light text on the bright candy colours does not reach a readable contrast.
+    TextLabel& label = Label("Label", g, text, 58, PILL_TEXT, true);
     label.SetWrap(false);  // one line on a pill: smaller rather than stacked
     Stretch(label.gameObject(), {textLeft, 0.2f}, {0.93f, 0.92f});
     return MakeButton(g);

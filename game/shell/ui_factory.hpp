@@ -24,6 +24,8 @@ public:
     static constexpr engine::Color TEXT_MIST = engine::Color::Hex(0xc9c1f2);
     static constexpr engine::Color TEXT_GOLD = engine::Color::Hex(0xffd66b);
     static constexpr engine::Color TEXT_DARK = engine::Color::Hex(0x2a1f5a);
+    /// The ink of pill-button labels: at least 3:1 against every pill colour.
+    static constexpr engine::Color PILL_TEXT = engine::Color::Hex(0x241a4d);
     static constexpr engine::Color BACKDROP = engine::Color::Hex(0x0b0820, 0.72f);
     /// Nine-slice borders of the panel picture, in its pixels: the rim and corners, and the header band
     /// with the top of the body field.
