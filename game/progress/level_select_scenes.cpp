@@ -6,6 +6,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/sprite/sprite.hpp"
+#include "engine/ui/safe_area_fitter.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/page_control.hpp"
@@ -37,12 +38,16 @@ GameObject* BuildSky() {
     return SceneCamera::CreateSky({10.8f, 30.f});
 }
 
-// The canvas with the bar on top: the home button on the left and the screen's title.
+// The canvas with the bar on top: the home button on the left and the screen's title. Returns the
+// canvas's safe area, which the screen's content goes into.
 GameObject* BuildCanvasWithBar(const std::string& titleKey) {
     GameObject* canvas = GameObject::Create("Canvas");
     canvas->AddComponent<Canvas>().matchWidthOrHeight = 0.5f;
     canvas->AddComponent<CanvasScaleSetter>();
-    GameObject* bar = UiFactory::Element("TopBar", *canvas);
+    // Everything but the sky keeps to the safe area, clear of a phone's notch and bars.
+    GameObject* safe = UiFactory::Element("SafeArea", *canvas);
+    safe->AddComponent<SafeAreaFitter>();
+    GameObject* bar = UiFactory::Element("TopBar", *safe);
     UiFactory::Stretch(*bar, {0, 1}, {1, 1}, 0, -BAR_HEIGHT, 0, 0);
     Button& home = UiFactory::RoundButton("HomeButton", *bar, "ui/icon-home");
     UiFactory::Center(home.gameObject(), {0, 0.5f}, {110, 0}, {150, 150});
@@ -53,7 +58,7 @@ GameObject* BuildCanvasWithBar(const std::string& titleKey) {
     title.SetWrap(false);
     UiFactory::Stretch(title.gameObject(), {0.2f, 0.36f}, {0.8f, 0.9f});
     LocalizedTextLabel::Attach(title, titleKey);
-    return canvas;
+    return safe;
 }
 
 // A scrolling grid under the bar; its "Content" child is renamed for the list that fills it.

@@ -60,9 +60,10 @@ void BuildLevelInterface(GameObject& canvas) {
     UiFactory::Place(hint.gameObject(), {0, 1}, {SIDE_MARGIN + 20, -ACTION_ROW}, {180, 180});
     UiImage& badge = UiFactory::Image("HintBadge", hint.gameObject(), "ui/button-red");
     badge.preserveAspect = false;
+    badge.SetSliced({70, 70, 70, 70}, 100);  // a capsule at this size, not a squashed pill
     UiFactory::Place(badge.gameObject(), {1, 1}, {24, 20}, {110, 78});
     TextLabel& hints = UiFactory::Label("HintText", badge.gameObject(), std::to_string(StoredInt(PrefsKeys::HINTS)), 48,
-                                        UiFactory::TEXT_LIGHT, true);
+                                        UiFactory::PILL_TEXT, true);
     UiFactory::Stretch(hints.gameObject(), {0.1f, 0.14f}, {0.9f, 0.95f});
 
     Button& skip = UiFactory::PillButton("Skip-Button", *ui, ButtonColor::Yellow, "ui/icon-video", UiFactory::Text("Skip"));
