@@ -72,18 +72,7 @@ void UiImage::DrawSliced(Renderer& renderer, const UiDrawContext& context, const
     const TextureId texture = SpriteTextures::Get(renderer, *sprite, w, h);
     if (!texture) return;
     const Vector2 tex = renderer.TextureSize(texture);
-    // Unturned, the parts' edges are put on whole screen pixels, so that neighbours meet without a seam.
-    const Transform2D toScreen = context.canvasToScreen * context.localToCanvas;
-    const bool upright = std::fabs(toScreen.b) < 1e-6f && std::fabs(toScreen.c) < 1e-6f &&
-                         std::fabs(toScreen.a) > 1e-6f && std::fabs(toScreen.d) > 1e-6f;
-    auto snapX = [&](float x) { return (std::round(toScreen.a * x + toScreen.tx) - toScreen.tx) / toScreen.a; };
-    auto snapY = [&](float y) { return (std::round(toScreen.d * y + toScreen.ty) - toScreen.ty) / toScreen.d; };
-    for (SlicePart part : SliceParts(local, scale)) {
-        if (upright) {
-            const float x0 = snapX(part.local.x), x1 = snapX(part.local.x + part.local.width);
-            const float y0 = snapY(part.local.y), y1 = snapY(part.local.y + part.local.height);
-            part.local = {std::min(x0, x1), std::min(y0, y1), std::fabs(x1 - x0), std::fabs(y1 - y0)};
-        }
+    for (const SlicePart& part : SliceParts(local, scale)) {
         // Texture rows run top to bottom.
         // On whole texels too (the renderer takes whole-pixel source rects).
         const float sx0 = std::round(part.source.x * tex.x), sx1 = std::round((part.source.x + part.source.width) * tex.x);
@@ -91,7 +80,8 @@ void UiImage::DrawSliced(Renderer& renderer, const UiDrawContext& context, const
         const float sy1 = std::round((1 - part.source.y) * tex.y);
         if (sx1 <= sx0 || sy1 <= sy0) continue;
         const Rect src{sx0, sy0, sx1 - sx0, sy1 - sy0};
-        DrawLocalRect(renderer, context, part.local, texture, &src, tint);
+        // On whole screen pixels, so that neighbouring parts meet without a seam.
+        DrawLocalRect(renderer, context, part.local, texture, &src, tint, true);
     }
 }
 

@@ -57,7 +57,9 @@ void LevelButtonScript::SetStars(int s) {
 GameObject* BuildLevelButton(GameObject* parent) {
     engine::UiImage& face = UiFactory::Image("LevelButton", *parent, "ui/button-blue");
     face.preserveAspect = false;
-    face.SetSliced({70, 70, 70, 70}, 0.5f);  // a rounded square tile, not a stretched pill
+    // A rounded square tile, not a stretched pill: the pill's round ends become its corners and the
+    // straight band between them (66..74 px) its sides.
+    face.SetSliced({70, 66, 70, 66}, 0.5f);
     face.raycastTarget = true;
     GameObject& g = face.gameObject();
     UiFactory::Center(g, {0.5f, 0.5f}, {0, 0}, {300, 300});
