@@ -26,7 +26,7 @@ void ConfirmGhostCaughtScript::ShowTick(bool on) {
 
 void ConfirmGhostCaughtScript::ConfirmCaught(int count) {
     ghostNotCaught = 3 - count;
-    if (popUpText) popUpText->SetText(UiFactory::Format(UiFactory::Text("GhostConfirmQuestion"), {std::to_string(ghostNotCaught)}));
+    if (popUpText) popUpText->SetText(UiFactory::Format(UiFactory::PluralText("GhostConfirmQuestion", ghostNotCaught), {std::to_string(ghostNotCaught)}));
 }
 
 void ConfirmGhostCaughtScript::RestartLevel() {

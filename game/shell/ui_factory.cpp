@@ -143,6 +143,10 @@ Button& UiFactory::RoundButton(const std::string& name, GameObject& parent, cons
 
 std::string UiFactory::Text(const std::string& key) { return Localization::Instance().GetText(key); }
 
+std::string UiFactory::PluralText(const std::string& key, long long n) {
+    return Localization::Instance().GetPluralText(key, n);
+}
+
 std::string UiFactory::Format(std::string pattern, const std::vector<std::string>& args) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string mark = "{" + std::to_string(i) + "}";

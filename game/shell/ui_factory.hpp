@@ -67,6 +67,8 @@ public:
 
     /// The text of key in the current language (English, then the key itself, when missing).
     static std::string Text(const std::string& key);
+    /// The text of key for a count n (its singular form where the language takes n as singular).
+    static std::string PluralText(const std::string& key, long long n);
     /// Replaces {0}, {1}, ... in pattern with args in order.
     static std::string Format(std::string pattern, const std::vector<std::string>& args);
     /// Creates a copy of tmpl as the last child of the scene object "Canvas" (drawn on top); null when the
