@@ -1,6 +1,7 @@
 #include "game/ghosts/ghost_panel_handler.hpp"
 
 #include "engine/core/scene.hpp"
+#include "engine/ui/text_size_group.hpp"
 #include "engine/ui/fit_in_parent.hpp"
 #include "engine/ui/safe_area_fitter.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -151,6 +152,9 @@ GameObject* BuildGhostPanel(GameObject& parent) {
     handler.notClickedImage = SpriteLibrary::Get("ui/button-blue");
     Button& normalTab = Tab(*body, "NormalTab", "GhostTabNormal", 0.27f);
     Button& premiumTab = Tab(*body, "PremiumTab", "GhostTabPremium", 0.73f);
+    auto& tabSizes = body->AddComponent<TextSizeGroup>();  // the two tabs at one size
+    for (Button* tab : {&normalTab, &premiumTab})
+        if (GameObject* label = tab->gameObject().FindChild("Label")) tabSizes.Add(*label->GetComponent<TextLabel>());
     handler.normalButton = &normalTab.gameObject();
     handler.premiumButton = &premiumTab.gameObject();
     Ref<GhostPanelHandler> self(&handler);

@@ -10,6 +10,7 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/sprite/sprite.hpp"
 #include "engine/tween/tween.hpp"
+#include "engine/ui/text_size_group.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -152,10 +153,12 @@ void BuildHomeScene(Scene&) {
     buttons->AddComponent<CanvasGroup>();
     GameObject* column = UiFactory::Element("MenuColumn", *buttons);
     std::vector<Ref<GameObject>> pills;
+    auto& pillSizes = column->AddComponent<TextSizeGroup>();  // one size down the column
     auto pill = [&](const std::string& name, ButtonColor color, const std::string& key, void (HomeSceneScript::*op)()) {
         Button& b = MenuPill(*column, name, color, "", key, 0);
         b.onClick.Subscribe(call(op));
         pills.emplace_back(&b.gameObject());
+        if (GameObject* label = b.gameObject().FindChild("Label")) pillSizes.Add(*label->GetComponent<TextLabel>());
     };
     pill("PlayButton", ButtonColor::Green, "Play", &HomeSceneScript::MoveToGame);
     pill("LevelsButton", ButtonColor::Blue, "Levels", &HomeSceneScript::LoadLevelScene);

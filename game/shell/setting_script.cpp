@@ -6,6 +6,7 @@
 #include "engine/store/prefs_store.hpp"
 #include "engine/ui/dropdown.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text_size_group.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/progress/prefs_keys.hpp"
 #include "game/puzzle/level_flow.hpp"
@@ -138,16 +139,18 @@ GameObject* BuildSettingsPanel(GameObject& parent, std::function<void()> onBack)
     auto& script = root->AddComponent<SettingScript>();
 
     GameObject* sound = Row(*body, "SoundRow", 0.98f, 0.84f);
-    Caption(*sound, "Sound", 0.66f);
+    auto& captionSizes = body->AddComponent<engine::TextSizeGroup>();
+    captionSizes.Add(Caption(*sound, "Sound", 0.66f));
     engine::Button& soundOn = Face(*sound, "SoundOn", "ui/icon-sound-on");
     engine::Button& soundOff = Face(*sound, "SoundOff", "ui/icon-sound-off");
     GameObject* music = Row(*body, "MusicRow", 0.82f, 0.68f);
-    Caption(*music, "Music", 0.66f);
+    captionSizes.Add(Caption(*music, "Music", 0.66f));
     engine::Button& musicOn = Face(*music, "MusicOn", "ui/icon-music-on");
     engine::Button& musicOff = Face(*music, "MusicOff", "ui/icon-music-off");
 
     GameObject* language = Row(*body, "LanguageRow", 0.64f, 0.40f);
     engine::TextLabel& languageCaption = Caption(*language, "Language", 0.96f);
+    captionSizes.Add(languageCaption);
     UiFactory::Stretch(languageCaption.gameObject(), {0.04f, 0.56f}, {0.96f, 1});
     GameObject* chooser = UiFactory::Element("LanguageButton", *language);
     UiFactory::Stretch(*chooser, {0.04f, 0.02f}, {0.96f, 0.52f});
@@ -181,6 +184,9 @@ GameObject* BuildSettingsPanel(GameObject& parent, std::function<void()> onBack)
 
     engine::Button& privacy = Pill(*body, "PrivacyPolicy", ButtonColor::Blue, "PrivacyPolicy", 0.26f);
     engine::Button& back = Pill(*body, "BackButton", ButtonColor::Green, "Back", 0.09f);
+    auto& pillSizes = privacy.gameObject().AddComponent<engine::TextSizeGroup>();
+    for (engine::Button* b : {&privacy, &back})
+        if (GameObject* label = b->gameObject().FindChild("Label")) pillSizes.Add(*label->GetComponent<engine::TextLabel>());
 
     script.soundOnButton = &soundOn.gameObject();
     script.soundOffButton = &soundOff.gameObject();
