@@ -69,6 +69,8 @@ void EnsureGameServices() {
     if (!UIManager::instance) GameObject::Create("UIManager")->AddComponent<UIManager>();
     // The controller's own audio player with the tune, whichever scene the app opens with.
     MusicPlayer::Ensure();
+    // Whichever scene the app opens with, its texts are made in the stored language.
+    if (GameManager::instance) GameManager::instance->ApplySavedLanguage();
 }
 
 }  // namespace game
