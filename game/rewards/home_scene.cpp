@@ -176,7 +176,7 @@ void BuildHomeScene(Scene&) {
     wheel.onClick.Subscribe(call(&HomeSceneScript::SpinWheel));
     TextLabel& caption = Localized("SpinCaption", *spin, "FreeSpinIn", 50, UiFactory::TEXT_LIGHT);
     UiFactory::Stretch(caption.gameObject(), {0, 0.22f}, {1, 0.46f});
-    TextLabel& timer = UiFactory::Label("SpinTimerText", *spin, "8:0:0", 64, UiFactory::TEXT_GOLD, true);
+    TextLabel& timer = UiFactory::Label("SpinTimerText", *spin, "", 64, UiFactory::TEXT_GOLD, true);
     UiFactory::Stretch(timer.gameObject(), {0, 0}, {1, 0.22f});
     timer.gameObject().SetTag(HomeSceneScript::SPIN_TIMER_TAG);
 
