@@ -157,10 +157,11 @@ Template BuildLevelCompletedDialogTemplate() {
         for (int i = 0; i < 3; ++i) {
             GameObject* cage = UiFactory::Element("Cage" + std::to_string(i + 1), *cagesRow);
             UiFactory::Center(*cage, {0.2f + 0.3f * float(i), 0.5f}, {0, 0}, {230, 230});
-            UiImage& ghost = UiFactory::Image("Ghost", *cage, "ghosts/ghost-01");
-            UiFactory::Stretch(ghost.gameObject(), {0.2f, 0.16f}, {0.8f, 0.76f});
-            ghost.gameObject().SetActive(false);
+            // The caught ghost sits in front of the bars, so that it reads at a glance.
             UiImage& frame = UiFactory::Image("Frame", *cage, "ui/cage-open");
+            UiImage& ghost = UiFactory::Image("Ghost", *cage, "ghosts/ghost-01");
+            UiFactory::Stretch(ghost.gameObject(), {0.16f, 0.12f}, {0.84f, 0.8f});
+            ghost.gameObject().SetActive(false);
             dialog.cages.emplace_back(&ghost);
             dialog.cageFrames.emplace_back(&frame);
         }
