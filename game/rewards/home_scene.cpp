@@ -102,6 +102,27 @@ TextLabel& Localized(const std::string& name, GameObject& parent, const std::str
     return label;
 }
 
+// The title logo: the name in gold over a dark drop shadow, running on a stretch of rails in a violet
+// glow, with a ghost peeking over its start (the settings button has the other corner).
+GameObject& BuildLogo(GameObject& parent) {
+    GameObject* logo = UiFactory::Element("GameName", parent);
+    UiImage& rails = UiFactory::Image("Rails", *logo, "ui/logo-rails");
+    rails.preserveAspect = false;
+    UiFactory::Stretch(rails.gameObject(), {0, 0}, {1, 1}, -10, -26, -10, -10);
+    auto name = [&](const char* objectName, Color color, Vector2 offset) -> TextLabel& {
+        TextLabel& label = UiFactory::Label(objectName, *logo, "Ghost Tracks", 150, color, true);
+        label.SetWrap(false);
+        UiFactory::Stretch(label.gameObject(), {0, 0}, {1, 1}, 30 + offset.x, 30 + offset.y, 30 - offset.x, -offset.y);
+        return label;
+    };
+    name("TitleShadow", Color::Hex(0x1a1036, 0.85f), {6, -9});
+    name("TitleText", UiFactory::TEXT_GOLD, {0, 0});
+    UiImage& ghost = UiFactory::Image("TitleGhost", *logo, "ghosts/ghost-01");
+    UiFactory::Place(ghost.gameObject(), {0, 1}, {10, 40}, {96, 96});
+    ghost.gameObject().SetLocalEulerAngles({0, 0, 14});
+    return *logo;
+}
+
 // A panel of the scene whose content comes with its own screen; it opens on top and closes to the menu.
 GameObject* PlaceholderPanel(GameObject& canvas, const std::string& name, const std::string& titleKey,
                              const std::string& textKey, std::function<void()> onClose) {
@@ -145,9 +166,8 @@ void BuildHomeScene(Scene&) {
     // The menu keeps to the safe area; HomeLayout places its parts for the screen's shape.
     GameObject* safeArea = UiFactory::Element("SafeArea", *canvas);
     safeArea->AddComponent<SafeAreaFitter>();
-    TextLabel& title = UiFactory::Label("GameName", *safeArea, "Ghost Tracks", 150, UiFactory::TEXT_GOLD, true);
-    title.SetWrap(false);
-    TextLabel& tagline = Localized("Tagline", title.gameObject(), "HomeTagline", 52, UiFactory::TEXT_MIST);
+    GameObject& title = BuildLogo(*safeArea);
+    TextLabel& tagline = Localized("Tagline", title, "HomeTagline", 52, UiFactory::TEXT_MIST);
 
     GameObject* buttons = UiFactory::Element("Buttons", *safeArea);
     buttons->AddComponent<CanvasGroup>();
@@ -196,7 +216,7 @@ void BuildHomeScene(Scene&) {
     auto& layout = canvas->AddComponent<HomeLayout>();
     layout.safeArea = safeArea;
     layout.settingsButton = &settings.gameObject();
-    layout.title = &title.gameObject();
+    layout.title = &title;
     layout.tagline = &tagline.gameObject();
     layout.column = column;
     layout.pills = std::move(pills);
@@ -206,7 +226,7 @@ void BuildHomeScene(Scene&) {
 
     home.backGroundScene = background;
     home.buttons = buttons;
-    home.gameName = &title.gameObject();
+    home.gameName = &title;
     home.settingPanel = settingPanel;
     home.blurPanel = &blur.gameObject();
     home.ghostPanel = ghostPanel;
