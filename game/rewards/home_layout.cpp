@@ -49,8 +49,12 @@ void HomeLayout::Arrange() {
     const float band = std::max(0.f, bandTop - bandBottom);
     const int count = int(pills.size());
     const float scale = ColumnScale(band, count);
-    const float pitch = (PILL_HEIGHT + PILL_GAP) * scale;
-    const float columnHeight = float(count) * PILL_HEIGHT * scale + float(std::max(0, count - 1)) * PILL_GAP * scale;
+    // Room to spare (tall phones) opens the column up a little rather than leaving a hole above it.
+    float gap = PILL_GAP * scale;
+    if (scale >= 1 && count > 1)
+        gap = std::clamp((band * 0.8f - float(count) * PILL_HEIGHT) / float(count - 1), PILL_GAP, MAX_PILL_GAP);
+    const float pitch = PILL_HEIGHT * scale + gap;
+    const float columnHeight = float(count) * PILL_HEIGHT * scale + float(std::max(0, count - 1)) * gap;
     const float centreY = (bandBottom + bandTop) / 2;
     if (column) RectTransform::Of(*column).Place({0.5f, 0}, {0, centreY - columnHeight / 2}, {PILL_WIDTH * scale, columnHeight});
     for (int i = 0; i < count; ++i) {

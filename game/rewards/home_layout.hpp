@@ -24,6 +24,7 @@ public:
     static constexpr float PILL_WIDTH = 640;
     static constexpr float PILL_HEIGHT = 180;
     static constexpr float PILL_GAP = 24;
+    static constexpr float MAX_PILL_GAP = 64;
     static constexpr float GAP = 30;
     /// How far a ghost drifts up and down, canvas units.
     static constexpr float DRIFT = 30;
