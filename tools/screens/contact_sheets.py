@@ -3,12 +3,13 @@
 
   tools/screens/contact_sheets.py BUILD/ghosttracks OUTDIR [--sizes 1080x1920,...] [--langs English,...]
 
-Each screen is drawn headless with the stored language set in a fresh data folder, then the pictures of
+Each screen is drawn headless from a saved game past its first launch with the language stored, then the pictures of
 one size are put together with ImageMagick's montage (apt-get install imagemagick). The sheets are for
 looking at; keep them out of the repository.
 """
 import argparse
 import os
+import shutil
 import sqlite3
 import subprocess
 import sys
@@ -29,17 +30,25 @@ SCREENS = [
 ]
 
 
-def seed_store(data_dir, language):
-    db = sqlite3.connect(os.path.join(data_dir, "prefs.sqlite3"))
-    db.execute("CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value) WITHOUT ROWID")
-    db.execute("INSERT INTO prefs VALUES ('LanguageSaved', 'string', ?)", (language,))
+def primed_store(binary, language, cache):
+    """A saved game past its first launch (whose defaults include English) with the language stored."""
+    path = os.path.join(cache, language + ".sqlite3")
+    if os.path.exists(path):
+        return path
+    data = tempfile.mkdtemp(dir=cache)
+    subprocess.run([binary, "--headless", "--data-dir", data, "--scene", "HomeScene", "--frames", "5"],
+                   capture_output=True, timeout=120)
+    db = sqlite3.connect(os.path.join(data, "prefs.sqlite3"))
+    db.execute("INSERT OR REPLACE INTO prefs VALUES ('LanguageSaved', 'string', ?)", (language,))
     db.commit()
     db.close()
+    shutil.copy(os.path.join(data, "prefs.sqlite3"), path)
+    return path
 
 
-def shoot(binary, size, language, scene, steps, out, safe):
+def shoot(binary, size, language, scene, steps, out, safe, cache):
     with tempfile.TemporaryDirectory() as data:
-        seed_store(data, language)
+        shutil.copy(primed_store(binary, language, cache), os.path.join(data, "prefs.sqlite3"))
         args = [binary, "--headless", "--data-dir", data, "--scene", scene, "--size", size]
         if safe:
             args += ["--safe-area", safe]
@@ -71,6 +80,7 @@ def main():
     a = p.parse_args()
     os.makedirs(a.outdir, exist_ok=True)
     wanted = [s for s in a.screens.split(",") if s]
+    cache = tempfile.mkdtemp(prefix="sheets-")
     for size in a.sizes.split(","):
         tiles = []
         for lang in a.langs.split(","):
@@ -79,7 +89,7 @@ def main():
                     continue
                 out = os.path.abspath(os.path.join(a.outdir, f"{size}-{lang}-{label}.png"))
                 safe = a.safe_area if size == "1080x2340" else ""
-                if shoot(a.binary, size, lang, scene, steps, out, safe):
+                if shoot(a.binary, size, lang, scene, steps, out, safe, cache):
                     tiles.append((out, f"{lang} {label}"))
         if not tiles:
             continue
