@@ -1,4 +1,4 @@
-// Every scene on the portrait shapes the game supports, checked from the dumped object tree (the same
+// Every scene (and the pop-ups) on the portrait shapes the game supports, checked from the dumped object tree (the same
 // fields --dump writes): buttons do not overlap, buttons and texts stay on the screen and out of the
 // safe-area bands, no control covers the board, and every text fits its box.
 #include <gtest/gtest.h>
@@ -11,7 +11,14 @@
 #include "engine/app/scene_dump.hpp"
 #include "engine/core/runtime.hpp"
 #include "engine/render/screen.hpp"
+#include "game/ghosts/confirm_ghost_caught_script.hpp"
+#include "game/ghosts/ghost_missed_panel_script.hpp"
+#include "game/ghosts/ghost_reveal_script.hpp"
+#include "game/ghosts/ghost_unlock_script.hpp"
+#include "game/ghosts/unlock_premium_ghost_script.hpp"
 #include "game/progress/level_select_scenes.hpp"
+#include "game/shell/tutorial_popup.hpp"
+#include "game/shell/ui_factory.hpp"
 #include "game/scene_list.hpp"
 #include "tests/support/game_harness.hpp"
 
@@ -163,6 +170,13 @@ std::vector<Screen> EveryScreen() {
             ASSERT_TRUE(h.Click(button)) << button;
         };
     };
+    auto popUp = [](const std::string& label, engine::Template (*build)()) {
+        return Screen{label, [build](GameHarness& h) {
+                          h.LoadScene("HomeScene");
+                          h.RunFrames(2);
+                          ASSERT_NE(game::UiFactory::OpenOnCanvas(build()), nullptr);
+                      }};
+    };
     return {
         {"start", scene(game::FIRST_SCENE)},
         {"home", scene("HomeScene")},
@@ -173,6 +187,13 @@ std::vector<Screen> EveryScreen() {
         {"level screen", scene(game::LEVEL_SCREEN_SCENE)},
         {"ghosts", scene("GhostsScene")},
         {"999 ghosts", scene("999GhostsScene")},
+        // The pop-ups, each over the home menu (their backdrop takes the menu out of play).
+        popUp("reveal", game::BuildRevealGhostPanelTemplate),
+        popUp("missed ghosts", game::BuildGhostMissedPopUpTemplate),
+        popUp("ghost unlocked", game::BuildGhostUnlockPanelTemplate),
+        popUp("premium offer", game::BuildPremiumOfferTemplate),
+        popUp("caught question", game::BuildGhostConfirmPanelTemplate),
+        popUp("tutorial done", game::BuildLevel1PopUpTemplate),
         {"level 1-1", [](GameHarness& h) { ASSERT_TRUE(h.OpenLevel(1, 1)); }, true},
         {"level 8-1", [](GameHarness& h) { ASSERT_TRUE(h.OpenLevel(8, 1)); }, true},
     };
