@@ -92,7 +92,8 @@ GameObject* BuildPackButton(GameObject* parent) {
     engine::TextLabel& name = UiFactory::Label("PackName", g, "", 64, UiFactory::PILL_TEXT, true);
     name.SetWrap(false);
     name.SetAlignment(engine::TextAlign::Left);
-    UiFactory::Stretch(name.gameObject(), {0.06f, 0.3f}, {0.62f, 0.9f});
+    // Its box ends short of the star: a long name is set smaller rather than run into the icon.
+    UiFactory::Stretch(name.gameObject(), {0.06f, 0.3f}, {0.59f, 0.9f});
     LocalizedTextLabel::Attach(name, "LevelPackName", {"1"});
 
     GameObject* unlocked = UiFactory::Element("Unlocked", g);
