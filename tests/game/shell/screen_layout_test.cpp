@@ -226,3 +226,49 @@ INSTANTIATE_TEST_SUITE_P(PortraitShapes, ScreenLayoutTest,
                          });
 
 }  // namespace
+
+namespace {
+
+const nlohmann::json* FindNamed(const nlohmann::json& j, const std::string& name) {
+    if (j.value("name", "") == name) return &j;
+    if (j.contains("children"))
+        for (const auto& c : j["children"])
+            if (const nlohmann::json* hit = FindNamed(c, name)) return hit;
+    return nullptr;
+}
+
+const nlohmann::json* InDump(const nlohmann::json& dump, const std::string& name) {
+    for (const auto& root : dump["objects"])
+        if (const nlohmann::json* hit = FindNamed(root, name)) return hit;
+    return nullptr;
+}
+
+TEST(SceneDumpTest, WritesWhereElementsAreWhetherPressesReachThemAndTheirTextSize) {
+    GameHarnessOptions options;
+    options.app.width = 1200;
+    options.app.height = 1600;
+    GameHarness h(options);
+    h.LoadScene("HomeScene");
+    h.RunFrames(3);
+    nlohmann::json dump = engine::SceneToJson(engine::Runtime::Instance().ActiveScene());
+    EXPECT_EQ(dump["screen"], nlohmann::json::array({1200, 1600}));
+    const nlohmann::json* play = InDump(dump, "PlayButton");
+    ASSERT_NE(play, nullptr);
+    EXPECT_EQ((*play)["kind"], "button");
+    EXPECT_TRUE((*play)["takesPresses"].get<bool>());
+    const auto& r = (*play)["screenRect"];
+    ASSERT_EQ(r.size(), 4u);
+    const nlohmann::json* label = FindNamed(*play, "Label");
+    ASSERT_NE(label, nullptr);
+    EXPECT_GT((*label)["fontSize"].get<float>(), 20.f);
+    EXPECT_LE((*label)["textSize"][0].get<float>(), r[2].get<float>());
+
+    // Under the settings panel's backdrop the menu no longer takes presses.
+    ASSERT_TRUE(h.Click("SettingsButton"));
+    h.RunFrames(3);
+    dump = engine::SceneToJson(engine::Runtime::Instance().ActiveScene());
+    EXPECT_FALSE((*InDump(dump, "PlayButton"))["takesPresses"].get<bool>());
+    EXPECT_TRUE((*InDump(dump, "BackButton"))["takesPresses"].get<bool>());
+}
+
+}  // namespace
