@@ -21,7 +21,8 @@ void AspectFitter::Fit() {
     const GameObject* parent = gameObject().parent();
     if (!parent) return;
     const Rect parentRect = RectTransform::NodeOf(*parent).rect;
-    const Vector2 box{parentRect.width * (cellMax.x - cellMin.x), parentRect.height * (cellMax.y - cellMin.y)};
+    const Vector2 box{parentRect.width * (cellMax.x - cellMin.x),
+                      parentRect.height * (cellMax.y - cellMin.y)};
     const Vector2 centre{(cellMin.x + cellMax.x) / 2, (cellMin.y + cellMax.y) / 2};
     rt.SetAnchors(centre, centre);
     rt.pivot = {0.5f, 0.5f};

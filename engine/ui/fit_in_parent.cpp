@@ -22,7 +22,8 @@ void FitInParent::Fit() {
     if (!parent) return;
     const Rect room = RectTransform::NodeOf(*parent).rect;
     const Vector2 size = RectTransform::Of(gameObject()).Size();
-    const float s = ScaleFor(size.x, size.y, room.width, room.height, margin, outsetTop, outsetRight, maxScale);
+    const float s =
+        ScaleFor(size.x, size.y, room.width, room.height, margin, outsetTop, outsetRight, maxScale);
     const Vector3 now = gameObject().GetLocalScale();
     if (now.x != s || now.y != s) gameObject().SetLocalScale({s, s, now.z});
 }

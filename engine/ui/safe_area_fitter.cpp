@@ -6,10 +6,14 @@
 
 namespace engine {
 
-void SafeAreaFitter::Awake() { Fit(); }
+void SafeAreaFitter::Awake() {
+    Fit();
+}
 
 // The screen size and the insets may change while the scene runs (a window resized, a device turned).
-void SafeAreaFitter::Update() { Fit(); }
+void SafeAreaFitter::Update() {
+    Fit();
+}
 
 void SafeAreaFitter::Fit() {
     RectTransform& rt = RectTransform::Of(gameObject());

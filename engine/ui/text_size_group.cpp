@@ -27,8 +27,8 @@ void TextSizeGroup::Refit() {
                        label->gameObject().activeInHierarchy()});
     }
     for (size_t i = 0; !changed && i < now.size(); ++i)
-        changed = now[i].text != seen_[i].text || now[i].size != seen_[i].size || now[i].designed != seen_[i].designed ||
-                  now[i].shown != seen_[i].shown;
+        changed = now[i].text != seen_[i].text || now[i].size != seen_[i].size ||
+                  now[i].designed != seen_[i].designed || now[i].shown != seen_[i].shown;
     if (!changed) return;
     seen_ = std::move(now);
     // Labels that draw nothing (hidden or empty) do not hold the others back.

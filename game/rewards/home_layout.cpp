@@ -27,10 +27,11 @@ void HomeLayout::Arrange() {
     // Top: the settings button in the corner; the title starts just below its top edge and keeps clear
     // of it sideways only where they share height.
     if (settingsButton)
-        RectTransform::Of(*settingsButton)
-            .Place({1, 1}, {-MARGIN, -MARGIN}, {CORNER_BUTTON, CORNER_BUTTON});
+        RectTransform::Of(*settingsButton).Place({1, 1}, {-MARGIN, -MARGIN}, {CORNER_BUTTON, CORNER_BUTTON});
     const float titleTop = MARGIN + CORNER_BUTTON - 20;
-    if (title) RectTransform::Of(*title).Place({0.5f, 1}, {0, -titleTop}, {std::min(980.f, w - 2 * MARGIN), TITLE_HEIGHT});
+    if (title)
+        RectTransform::Of(*title).Place({0.5f, 1}, {0, -titleTop},
+                                        {std::min(980.f, w - 2 * MARGIN), TITLE_HEIGHT});
     if (tagline) {
         RectTransform& t = RectTransform::Of(*tagline);
         t.SetAnchors({0, 0}, {1, 0});
@@ -41,7 +42,9 @@ void HomeLayout::Arrange() {
     const float topBlock = titleTop + TITLE_HEIGHT + TAGLINE_HEIGHT;
 
     // Bottom: the free spin.
-    if (spinArea) RectTransform::Of(*spinArea).Place({0.5f, 0}, {0, MARGIN}, {std::min(640.f, w - 2 * MARGIN), SPIN_HEIGHT});
+    if (spinArea)
+        RectTransform::Of(*spinArea).Place({0.5f, 0}, {0, MARGIN},
+                                           {std::min(640.f, w - 2 * MARGIN), SPIN_HEIGHT});
     const float bottomBlock = MARGIN + SPIN_HEIGHT;
 
     // The column of buttons in the band between, centred in it.
@@ -52,11 +55,14 @@ void HomeLayout::Arrange() {
     // Room to spare (tall phones) opens the column up a little rather than leaving a hole above it.
     float gap = PILL_GAP * scale;
     if (scale >= 1 && count > 1)
-        gap = std::clamp((band * 0.8f - float(count) * PILL_HEIGHT) / float(count - 1), PILL_GAP, MAX_PILL_GAP);
+        gap =
+            std::clamp((band * 0.8f - float(count) * PILL_HEIGHT) / float(count - 1), PILL_GAP, MAX_PILL_GAP);
     const float pitch = PILL_HEIGHT * scale + gap;
     const float columnHeight = float(count) * PILL_HEIGHT * scale + float(std::max(0, count - 1)) * gap;
     const float centreY = (bandBottom + bandTop) / 2;
-    if (column) RectTransform::Of(*column).Place({0.5f, 0}, {0, centreY - columnHeight / 2}, {PILL_WIDTH * scale, columnHeight});
+    if (column)
+        RectTransform::Of(*column).Place({0.5f, 0}, {0, centreY - columnHeight / 2},
+                                         {PILL_WIDTH * scale, columnHeight});
     for (int i = 0; i < count; ++i) {
         if (!pills[size_t(i)]) continue;
         RectTransform& p = RectTransform::Of(*pills[size_t(i)]);

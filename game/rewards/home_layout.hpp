@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "engine/core/component.hpp"
+#include "engine/core/game_object.hpp"
 #include "engine/core/math.hpp"
 #include "engine/core/ref.hpp"
-#include "engine/core/game_object.hpp"
 
 namespace game {
 
 class HomeLayout : public engine::Component {
-public:
+  public:
     // Reference sizes in canvas units.
     static constexpr float MARGIN = 30;
     static constexpr float CORNER_BUTTON = 140;

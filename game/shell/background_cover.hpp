@@ -8,7 +8,7 @@
 namespace game {
 
 class BackgroundCover : public engine::Component {
-public:
+  public:
     /// The drawn size (world units) that covers a view of viewSize for a sprite of natural size natural:
     /// natural scaled evenly by the larger of the two ratios.
     static engine::Vector2 CoverSize(engine::Vector2 viewSize, engine::Vector2 natural);

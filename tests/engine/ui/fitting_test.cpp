@@ -19,7 +19,8 @@ namespace {
 
 // A 400 x 140 picture, the shape of the game's pills.
 SpriteRef Pill() {
-    return SpriteLibrary::FromSvg("pill", R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="140"/>)");
+    return SpriteLibrary::FromSvg("pill",
+                                  R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="140"/>)");
 }
 
 TEST_F(FittingTest, CornersKeepTheirSizeAndOnlyTheMiddleStretches) {
@@ -48,12 +49,16 @@ TEST_F(FittingTest, TooSmallARectShrinksAllBordersByOneFactor) {
     const struct {
         Rect rect;
         float scale;  // the borders' canvas units per sprite pixel
-    } cases[] = {{{0, 0, 640, 190}, 190.f / 140}, {{0, 0, 110, 78}, 78.f / 140}, {{0, 0, 100, 300}, 100.f / 140}};
+    } cases[] = {
+        {{0, 0, 640, 190}, 190.f / 140}, {{0, 0, 110, 78}, 78.f / 140}, {{0, 0, 100, 300}, 100.f / 140}};
     for (const auto& c : cases) {
-        EXPECT_NEAR(image.EffectiveBorderScale(c.rect), c.scale, 1e-4f) << c.rect.width << "x" << c.rect.height;
+        EXPECT_NEAR(image.EffectiveBorderScale(c.rect), c.scale, 1e-4f)
+            << c.rect.width << "x" << c.rect.height;
         for (const auto& part : image.SliceParts(c.rect, image.EffectiveBorderScale(c.rect))) {
-            // Every corner keeps the sprite's proportions: drawn size over source size is the same on both axes.
-            const float kx = part.local.width / (part.source.width * 400), ky = part.local.height / (part.source.height * 140);
+            // Every corner keeps the sprite's proportions: drawn size over source size is the same on both
+            // axes.
+            const float kx = part.local.width / (part.source.width * 400),
+                        ky = part.local.height / (part.source.height * 140);
             if (part.local.x == 0 && part.local.y == 0) {
                 EXPECT_NEAR(kx, ky, 1e-3f);
             }
@@ -83,7 +88,8 @@ TEST_F(FittingTest, SquaresFitTheirCellAndPanelsScaleEvenly) {
     EXPECT_EQ(AspectFitter::FitSize({600, 600}, 1, 12, {300, 300}), (Vector2{300, 300}));
     EXPECT_EQ(AspectFitter::FitSize({600, 100}, 2, 0, {}), (Vector2{200, 100}));
     // The 1060 x 1900 collection panel in a 1247 x 1663 canvas (3:4), 10 of margin, 20 at top and right.
-    EXPECT_NEAR(FitInParent::ScaleFor(1060, 1900, 1247, 1663, 10, 20, 20, 1), (1663.f - 20 - 40) / 1900, 1e-4f);
+    EXPECT_NEAR(FitInParent::ScaleFor(1060, 1900, 1247, 1663, 10, 20, 20, 1), (1663.f - 20 - 40) / 1900,
+                1e-4f);
     // Room to spare: never larger than designed.
     EXPECT_EQ(FitInParent::ScaleFor(1060, 1900, 1300, 2400, 10, 20, 20, 1), 1.f);
 }

@@ -1,6 +1,6 @@
-// Every scene (and the pop-ups) on the portrait shapes the game supports, checked from the dumped object tree (the same
-// fields --dump writes): buttons do not overlap, buttons and texts stay on the screen and out of the
-// safe-area bands, no control covers the board, and every text fits its box.
+// Every scene (and the pop-ups) on the portrait shapes the game supports, checked from the dumped object tree
+// (the same fields --dump writes): buttons do not overlap, buttons and texts stay on the screen and out of
+// the safe-area bands, no control covers the board, and every text fits its box.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -17,9 +17,9 @@
 #include "game/ghosts/ghost_unlock_script.hpp"
 #include "game/ghosts/unlock_premium_ghost_script.hpp"
 #include "game/progress/level_select_scenes.hpp"
+#include "game/scene_list.hpp"
 #include "game/shell/tutorial_popup.hpp"
 #include "game/shell/ui_factory.hpp"
-#include "game/scene_list.hpp"
 #include "tests/support/game_harness.hpp"
 
 using testsupport::GameHarness;
@@ -49,7 +49,8 @@ struct Element {
 
 void Collect(const nlohmann::json& j, const std::string& parent, std::vector<Element>& out,
              const Box* viewport = nullptr) {
-    const std::string path = parent.empty() ? j["name"].get<std::string>() : parent + "/" + j["name"].get<std::string>();
+    const std::string path =
+        parent.empty() ? j["name"].get<std::string>() : parent + "/" + j["name"].get<std::string>();
     if (j.contains("screenRect") && j["shown"].get<bool>()) {
         const auto& r = j["screenRect"];
         Element e;
@@ -83,8 +84,7 @@ void Collect(const nlohmann::json& j, const std::string& parent, std::vector<Ele
 std::vector<Element> Elements() {
     std::vector<Element> out;
     auto& runtime = engine::Runtime::Instance();
-    for (engine::Scene* scene : {&runtime.ActiveScene(), &runtime.PersistentScene()})
-    {
+    for (engine::Scene* scene : {&runtime.ActiveScene(), &runtime.PersistentScene()}) {
         const nlohmann::json dump = engine::SceneToJson(*scene);
         for (const auto& root : dump["objects"]) Collect(root, "", out);
     }
@@ -112,7 +112,8 @@ struct Shape {
 };
 
 void PrintTo(const Shape& s, std::ostream* os) {
-    *os << s.width << "x" << s.height << " (safe area " << s.safeTop << " top, " << s.safeBottom << " bottom)";
+    *os << s.width << "x" << s.height << " (safe area " << s.safeTop << " top, " << s.safeBottom
+        << " bottom)";
 }
 
 struct Screen {
@@ -133,8 +134,9 @@ void CheckLayout(GameHarness& h, const Shape& shape, const std::string& where) {
         if (e.kind != "button" && e.kind != "text") continue;
         if (e.box.w <= 0 || e.box.h <= 0) continue;
         // A list's items scrolled (or paged) out of its area are out of sight until brought in.
-        if (e.scrolled && !(e.box.x >= e.viewport.x - SLACK && e.box.x + e.box.w <= e.viewport.x + e.viewport.w + SLACK &&
-                            e.box.y >= e.viewport.y - SLACK && e.box.y + e.box.h <= e.viewport.y + e.viewport.h + SLACK))
+        if (e.scrolled &&
+            !(e.box.x >= e.viewport.x - SLACK && e.box.x + e.box.w <= e.viewport.x + e.viewport.w + SLACK &&
+              e.box.y >= e.viewport.y - SLACK && e.box.y + e.box.h <= e.viewport.y + e.viewport.h + SLACK))
             continue;
         // Only what a player can see and reach: buttons under a dialog's backdrop are out of play.
         if (e.kind == "button" && !e.takesPresses) continue;
@@ -145,12 +147,13 @@ void CheckLayout(GameHarness& h, const Shape& shape, const std::string& where) {
             buttons.push_back(&e);
             if (board.w > 0) {
                 EXPECT_FALSE(e.box.Overlaps(board, SLACK))
-                    << where << ": " << e.path << " " << Describe(e.box) << " covers the board " << Describe(board);
+                    << where << ": " << e.path << " " << Describe(e.box) << " covers the board "
+                    << Describe(board);
             }
         } else if (!e.text.empty()) {
             EXPECT_TRUE(e.textW <= e.box.w + SLACK && e.textH <= e.box.h + SLACK)
-                << where << ": the text '" << e.text << "' of " << e.path << " (" << e.textW << " x " << e.textH
-                << " at " << e.fontSize << " px) does not fit its box " << Describe(e.box);
+                << where << ": the text '" << e.text << "' of " << e.path << " (" << e.textW << " x "
+                << e.textH << " at " << e.fontSize << " px) does not fit its box " << Describe(e.box);
             EXPECT_GE(e.fontSize, 14.f) << where << ": " << e.path << " was shrunk past reading";
         }
     }
@@ -214,7 +217,8 @@ TEST_P(ScreenLayoutTest, EveryScreenKeepsItsControlsApartOnScreenAndOffTheBoard)
         if (screen.referenceShapeOnly && !reference) continue;
         screen.open(h);
         h.RunFrames(40);  // let panels finish opening
-        CheckLayout(h, shape, screen.label + " at " + std::to_string(shape.width) + "x" + std::to_string(shape.height));
+        CheckLayout(h, shape,
+                    screen.label + " at " + std::to_string(shape.width) + "x" + std::to_string(shape.height));
     }
 }
 
@@ -222,7 +226,8 @@ INSTANTIATE_TEST_SUITE_P(PortraitShapes, ScreenLayoutTest,
                          ::testing::Values(Shape{1080, 1920, 0, 0}, Shape{1080, 2340, 110, 70},
                                            Shape{1200, 1600, 0, 0}, Shape{1536, 2048, 0, 0}),
                          [](const ::testing::TestParamInfo<Shape>& shape) {
-                             return std::to_string(shape.param.width) + "x" + std::to_string(shape.param.height);
+                             return std::to_string(shape.param.width) + "x" +
+                                    std::to_string(shape.param.height);
                          });
 
 }  // namespace

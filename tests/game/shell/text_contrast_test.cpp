@@ -19,9 +19,13 @@ using testsupport::GameHarnessOptions;
 
 namespace {
 
-float Channel(float c) { return c <= 0.03928f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); }
+float Channel(float c) {
+    return c <= 0.03928f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
+}
 
-float Luminance(float r, float g, float b) { return 0.2126f * Channel(r) + 0.7152f * Channel(g) + 0.0722f * Channel(b); }
+float Luminance(float r, float g, float b) {
+    return 0.2126f * Channel(r) + 0.7152f * Channel(g) + 0.0722f * Channel(b);
+}
 
 float Contrast(float l1, float l2) {
     if (l1 < l2) std::swap(l1, l2);
@@ -76,7 +80,8 @@ TEST(TextContrastTest, TheMainButtonLabelsStandOutFromTheirButtons) {
             ASSERT_NE(label, nullptr) << button;
             const Measure m = MeasureLabel(h, *label, dir.path());
             EXPECT_GT(m.textPixels, 200) << button << ": its label was not found on the frame";
-            EXPECT_GE(m.contrast, 3.f) << button << ": its label stands only " << m.contrast << ":1 against the button";
+            EXPECT_GE(m.contrast, 3.f)
+                << button << ": its label stands only " << m.contrast << ":1 against the button";
         }
     };
     h.LoadScene("HomeScene");
