@@ -154,6 +154,7 @@ void BuildNavBar(GameObject& panelObject, LevelsPanel& panel, PageControl& contr
     // A dark, gold-rimmed well like the coin counter's, so the field reads as part of the game.
     UiImage& well = field->AddComponent<UiImage>();
     well.sprite = SpriteLibrary::Get("ui/progress-bar-back");
+    well.SetSliced({30, 30, 30, 30}, 100);  // its round ends kept at the field's shape
     // The field's labels are made here so that they take the game's look.
     TextLabel& typed = UiFactory::Label("Text", *field, "", 60, UiFactory::TEXT_GOLD, true);
     typed.SetWrap(false);

@@ -183,9 +183,11 @@ Template BuildLevelCompletedDialogTemplate() {
         GameObject* bar = row("GhostTotal", 0.63f, 0.71f);
         UiImage& trough = UiFactory::Image("BarBack", *bar, "ui/progress-bar-back");
         trough.preserveAspect = false;
+        trough.SetSliced({30, 30, 30, 30}, 100);  // round ends; the fill keeps its own as it grows
         UiFactory::Place(trough.gameObject(), {0.5f, 0.5f}, {0, 0}, {640, 64});
         UiImage& fill = UiFactory::Image("BarFill", trough.gameObject(), "ui/progress-bar-fill");
         fill.preserveAspect = false;
+        fill.SetSliced({30, 30, 30, 30}, 100);
         fill.fillAmount = 0;
         dialog.ghostTotalBar = &fill;
         TextLabel& total = UiFactory::Label("GhostCapturedText", trough.gameObject(), "0 / 999", 40,

@@ -43,6 +43,7 @@ void BuildLevelInterface(GameObject& canvas) {
     // The coins: a gold-rimmed capsule with the coin and the balance.
     UiImage& capsule = UiFactory::Image("CoinCounter", *ui, "ui/progress-bar-back");
     capsule.preserveAspect = false;
+    capsule.SetSliced({30, 30, 30, 30}, 100);  // round ends at any size
     UiFactory::Place(capsule.gameObject(), {0.5f, 1}, {0, -TOP_MARGIN - 27}, {380, 96});
     UiImage& coin = UiFactory::Image("CoinIcon", capsule.gameObject(), "ui/icon-coin");
     UiFactory::Place(coin.gameObject(), {0, 0.5f}, {-18, 0}, {120, 120});
