@@ -28,6 +28,7 @@
 #include "engine/sprite/sprite.hpp"
 #include "engine/store/prefs_store.hpp"
 #include "engine/text/text_engine.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text_label.hpp"
@@ -165,6 +166,9 @@ bool App::Init(std::string* error) {
     Time::Reset();
     Input::Reset();
     Screen::SetSize(p.options.width, p.options.height);
+    // SDL 2 reports no notch or system bars on the desktop, so the insets are what the command line
+    // asks for (0 unless a phone's screen is being tried out).
+    Canvas::SetSafeAreaInsets({float(p.options.safeTop), float(p.options.safeBottom)});
     Random::Seed(p.options.seed.value_or(uint64_t(std::random_device{}())));
 
     p.store = std::make_unique<PrefsStore>();

@@ -37,6 +37,15 @@ bool ParseSize(const std::string& s, int& w, int& h) {
     h = int(b);
     return true;
 }
+bool ParseInsets(const std::string& s, int& top, int& bottom) {
+    const size_t comma = s.find(',');
+    if (comma == std::string::npos) return false;
+    int64_t a = 0, b = 0;
+    if (!ParseInt(s.substr(0, comma), 0, 4096, a) || !ParseInt(s.substr(comma + 1), 0, 4096, b)) return false;
+    top = int(a);
+    bottom = int(b);
+    return true;
+}
 }  // namespace
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -74,6 +83,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
          }},
         {"--size", [&](const std::string& v) -> std::string {
              if (!ParseSize(v, o.width, o.height)) return "--size needs WIDTHxHEIGHT in pixels (16 to 8192), not '" + v + "'";
+             return "";
+         }},
+        {"--safe-area", [&](const std::string& v) -> std::string {
+             if (!ParseInsets(v, o.safeTop, o.safeBottom))
+                 return "--safe-area needs TOP,BOTTOM in pixels (0 to 4096), not '" + v + "'";
              return "";
          }},
         {"--screenshot", [&](const std::string& v) -> std::string {
@@ -149,6 +163,7 @@ std::string UsageText(const std::string& program) {
            "  --data-dir DIR      keep the saved game, the log and the analytics queue in DIR\n"
            "  --seed N            seed the random source\n"
            "  --size WxH          screen size in pixels (default 1080x1920)\n"
+           "  --safe-area T,B     keep T pixels at the top and B at the bottom clear (a phone's notch and bars)\n"
            "  --screenshot FILE   write the last frame to FILE as PNG (also headless)\n"
            "  --script FILE       timed input: wait S, press X Y, move X Y, release X Y, click NAME,\n"
            "                      drag NAME_OR_XY TO_XY, key back, screenshot FILE (screen pixels)\n"

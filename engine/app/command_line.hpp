@@ -17,6 +17,8 @@ struct AppOptions {
     std::optional<uint64_t> seed;    // --seed N
     int width = 1080;                // --size WxH, logical screen pixels
     int height = 1920;
+    int safeTop = 0;                 // --safe-area TOP,BOTTOM: pixels a notch or the system's bars cover
+    int safeBottom = 0;              //   (stands in for what a phone reports; 0 on the desktop)
     std::string screenshot;          // --screenshot FILE: PNG of the last frame
     std::string script;              // --script FILE: timed input
     std::string dump;                // --dump FILE: the scene tree as JSON at exit

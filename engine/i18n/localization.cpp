@@ -1,5 +1,6 @@
 #include "engine/i18n/localization.hpp"
 
+#include <cctype>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -161,6 +162,24 @@ std::string Localization::GetText(std::string_view key) {
                      (fallback ? std::string("the English one is shown") : std::string("the key is shown")));
     }
     return fallback ? *fallback : k;
+}
+
+bool Localization::IsSingular(long long n) const {
+    std::string lang = current_;
+    for (char& c : lang) c = char(std::tolower(static_cast<unsigned char>(c)));
+    if (lang == "french" || lang == "hindi" || lang == "bangla") return n == 0 || n == 1;
+    return n == 1;
+}
+
+std::string Localization::GetPluralText(std::string_view key, long long n) {
+    if (IsSingular(n)) {
+        const std::string one = std::string(key) + ".one";
+        if (const Texts* own = TextsOf(current_)) {
+            auto it = own->find(one);
+            if (it != own->end()) return it->second;
+        }
+    }
+    return GetText(key);
 }
 
 Localization::~Localization() {

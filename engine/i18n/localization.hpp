@@ -47,6 +47,12 @@ public:
     /// The text of key in the current language, else in English, else the key itself (logged once per
     /// language and key).
     std::string GetText(std::string_view key);
+    /// The text of key for a count n: the key's singular form "KEY.one" when the current language treats n
+    /// as singular and has that form, else the text of key (its plural form). Languages decide the
+    /// singular differently: French, Hindi and Bangla take it for 0 and 1, the others for 1 alone.
+    std::string GetPluralText(std::string_view key, long long n);
+    /// Whether the current language uses the singular form for n.
+    bool IsSingular(long long n) const;
     /// The text of key in the current language or English; empty when neither has it. Logs nothing.
     std::optional<std::string> FindText(std::string_view key) const;
     /// The listed languages in index order.

@@ -9,6 +9,12 @@
 #include "engine/ui/rect_transform.hpp"
 
 namespace engine {
+namespace {
+SafeAreaInsets& Insets() {
+    static SafeAreaInsets insets;
+    return insets;
+}
+}  // namespace
 
 void Canvas::Awake() {
     RectTransform::Of(gameObject());
@@ -30,6 +36,21 @@ float Canvas::ScaleFactor() const {
 Vector2 Canvas::Size() const {
     const float s = ScaleFactor();
     return {float(Screen::width()) / s, float(Screen::height()) / s};
+}
+
+void Canvas::SetSafeAreaInsets(SafeAreaInsets insets) {
+    Insets() = {std::max(0.f, insets.top), std::max(0.f, insets.bottom)};
+}
+
+SafeAreaInsets Canvas::safeAreaInsets() { return Insets(); }
+
+Rect Canvas::SafeRect() const {
+    const float s = ScaleFactor();
+    const Vector2 size = Size();
+    // Insets taller than the screen leave an empty band in the middle rather than a negative one.
+    const float bottom = std::min(Insets().bottom / s, size.y);
+    const float top = std::min(Insets().top / s, size.y - bottom);
+    return {0, bottom, size.x, size.y - bottom - top};
 }
 
 Transform2D Canvas::CanvasToScreen() const {

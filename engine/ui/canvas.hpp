@@ -10,6 +10,14 @@
 
 namespace engine {
 
+/// The parts of the screen at the top and bottom that a notch, a camera cut-out or the system's bars
+/// cover, in screen pixels. The backend fills them where the platform reports them; 0 on the desktop.
+struct SafeAreaInsets {
+    float top = 0;
+    float bottom = 0;
+    constexpr bool operator==(const SafeAreaInsets&) const = default;
+};
+
 class Canvas : public Component {
   public:
     /// The screen size the interface was designed for, pixels.
@@ -29,6 +37,13 @@ class Canvas : public Component {
     Transform2D CanvasToScreen() const;
     /// Screen pixels to canvas units.
     Vector2 ScreenToCanvasPoint(Vector2 screen) const;
+
+    /// The screen clear of the safe-area insets, in canvas units (origin lower-left, y up).
+    Rect SafeRect() const;
+
+    /// The insets every canvas keeps clear of; negative values count as 0.
+    static void SetSafeAreaInsets(SafeAreaInsets insets);
+    static SafeAreaInsets safeAreaInsets();
 
     /// Every enabled canvas active in the hierarchy (loaded scene, then persistent root), in drawing order:
     /// by sortingOrder, ties in scene order. The pointers are for this frame only.

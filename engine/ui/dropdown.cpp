@@ -108,21 +108,37 @@ void Dropdown::Show() {
         if (self) self->Hide();
     });
 
-    const float rowHeight = itemHeight > 0 ? itemHeight : at.height;
-    const float listHeight = rowHeight * float(options.size());
-    const float screenHeight = canvas.Size().y;
-    // Below the drop-down when it fits there, else above it, else as high as the screen allows.
-    float bottom = at.y - listHeight;
-    if (bottom < 0) bottom = at.y + at.height + listHeight <= screenHeight ? at.y + at.height : 0;
+    const float n = float(options.size());
+    const Rect safe = canvas.SafeRect();
+    const float low = safe.y + screenMargin, high = safe.y + safe.height - screenMargin;
+    const float chrome = 2 * listPadding + itemSpacing * (n - 1);
+    float rowHeight = itemHeight > 0 ? itemHeight : at.height;
+    // Rows are made lower when even the whole screen could not hold the list.
+    if (rowHeight * n + chrome > high - low) rowHeight = std::max(minItemHeight, (high - low - chrome) / n);
+    const float listHeight = rowHeight * n + chrome;
+    // Below the drop-down when it fits there; else as low as the screen lets it, over the drop-down
+    // rather than above it, so that what is above (a panel's title) stays in sight.
+    const float bottom = std::max(at.y - listHeight, low);
     GameObject* list = GameObject::Create("List", blocker);
     RectTransform::Of(*list).Place({0, 0}, {at.x, bottom}, {at.width, listHeight});
-    list->AddComponent<UiImage>().color = listColor;
+    UiImage& frame = list->AddComponent<UiImage>();
+    frame.color = listColor;
+    if (listSprite) {
+        frame.sprite = listSprite;
+        frame.SetSliced(listSlice, listSliceScale);
+    }
 
     const TextLabel* caption = captionText.Get();
     for (size_t i = 0; i < options.size(); ++i) {
         GameObject* row = GameObject::Create("Item " + std::to_string(i) + ": " + options[i], list);
-        RectTransform::Of(*row).Place({0, 1}, {0, -rowHeight * float(i)}, {at.width, rowHeight});
-        row->AddComponent<UiImage>().color = int(i) == value_ ? selectedItemColor : itemColor;
+        RectTransform::Of(*row).Place({0, 1}, {listPadding, -listPadding - (rowHeight + itemSpacing) * float(i)},
+                                      {at.width - 2 * listPadding, rowHeight});
+        UiImage& face = row->AddComponent<UiImage>();
+        face.color = int(i) == value_ ? selectedItemColor : itemColor;
+        if (itemSprite) {
+            face.sprite = itemSprite;
+            face.SetSliced(itemSlice, itemSliceScale);
+        }
         const int index = int(i);
         row->AddComponent<Button>().onClick.Subscribe([self, index] {
             if (self) self->Choose(index);

@@ -13,6 +13,8 @@
 #include "engine/core/math.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/event/event.hpp"
+#include "engine/sprite/sprite.hpp"
+#include "engine/ui/ui_image.hpp"
 
 namespace engine {
 
@@ -38,6 +40,21 @@ class Dropdown : public Component {
     Color itemTextColor{0.1f, 0.1f, 0.1f, 1};
     /// Colour of the blocker that covers the rest of the screen while the list is open.
     Color blockerColor{0, 0, 0, 0};
+    /// Optional pictures (drawn nine-sliced, tinted by the colours above): the list's frame and the
+    /// rows' face. Without them the list and rows are plain rectangles.
+    SpriteRef listSprite;
+    SliceBorder listSlice;
+    float listSliceScale = 1;
+    SpriteRef itemSprite;
+    SliceBorder itemSlice;
+    float itemSliceScale = 1;
+    /// Room between the list's frame and its rows, and between rows, canvas units.
+    float listPadding = 0;
+    float itemSpacing = 0;
+    /// Rows are made lower, down to this, so that the whole list fits on the screen.
+    float minItemHeight = 40;
+    /// Room kept free between the list and the screen's edges, canvas units.
+    float screenMargin = 0;
     /// The list draws over every canvas with a lower sortingOrder than this.
     static constexpr int LIST_SORTING_ORDER = 30000;
 

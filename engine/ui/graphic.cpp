@@ -22,7 +22,7 @@ Vector2 Graphic::ScreenSizeOf(const UiDrawContext& context, const Rect& local) {
 }
 
 void Graphic::DrawLocalRect(Renderer& renderer, const UiDrawContext& context, const Rect& local,
-                            TextureId texture, const Rect* src, Color color) {
+                            TextureId texture, const Rect* src, Color color, bool snap) {
     if (color.a <= 0 || local.width <= 0 || local.height <= 0) return;
     const Transform2D toScreen = context.canvasToScreen * context.localToCanvas;
     const Vector2 size = ScreenSizeOf(context, local);
@@ -38,6 +38,12 @@ void Graphic::DrawLocalRect(Renderer& renderer, const UiDrawContext& context, co
     params.src = src;
     params.angleClockwise = ccw == 0 ? 0.f : -ccw;
     params.flipX = mirrored;
+    if (snap && params.angleClockwise == 0) {
+        const float x0 = std::round(params.dst.x), y0 = std::round(params.dst.y);
+        const float x1 = std::round(params.dst.x + params.dst.width), y1 = std::round(params.dst.y + params.dst.height);
+        if (x1 <= x0 || y1 <= y0) return;
+        params.dst = {x0, y0, x1 - x0, y1 - y0};
+    }
     params.tint = color;
     if (texture) {
         renderer.DrawTexture(texture, params);

@@ -34,8 +34,9 @@ class Graphic : public Component {
   protected:
     /// Draws the part `local` of the element's local space, filled with a texture (or, with texture 0, a
     /// plain colour). src is the part of the texture in its pixels (null: all of it).
+    /// With snap, an unturned rect is put on whole screen pixels (parts that must meet without a seam).
     static void DrawLocalRect(Renderer& renderer, const UiDrawContext& context, const Rect& local,
-                              TextureId texture, const Rect* src, Color color);
+                              TextureId texture, const Rect* src, Color color, bool snap = false);
     /// Screen size in pixels that a local rect covers (for rasterising at the drawn size).
     static Vector2 ScreenSizeOf(const UiDrawContext& context, const Rect& local);
 };

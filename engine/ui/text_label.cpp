@@ -69,6 +69,32 @@ void TextLabel::SetAutoSize(bool on, int minSize, int maxSize) {
     MarkChanged();
 }
 
+void TextLabel::SetSizeCap(int cap) {
+    cap = std::max(0, cap);
+    if (cap == sizeCap_) return;
+    sizeCap_ = cap;
+    MarkChanged();
+}
+
+int TextLabel::LargestFittingSize(int top) {
+    top = std::max(1, top);
+    if (text_.empty()) return top;
+    const Rect rect = rectTransform().Rect();
+    TextEngine& engine = TextEngine::Instance();
+    if (Fits(engine, top, rect)) return top;
+    int lo = 1, hi = top - 1, best = 1;
+    while (lo <= hi) {
+        const int mid = lo + (hi - lo) / 2;
+        if (Fits(engine, mid, rect)) {
+            best = mid;
+            lo = mid + 1;
+        } else {
+            hi = mid - 1;
+        }
+    }
+    return best;
+}
+
 void TextLabel::SetDirty() {
     MarkChanged();
     ReleaseTexture();
@@ -86,7 +112,8 @@ void TextLabel::Resolve(const Rect& rect) {
     fitRectSize_ = rectSize;
     // With autoSize, minSize is where the search would stop; the text must still fit, so below it the
     // search simply goes on. Both cases are then the largest fitting size up to the top.
-    const int top = autoSize_ ? maxSize_ : fontSize_;
+    const int designed = autoSize_ ? maxSize_ : fontSize_;
+    const int top = sizeCap_ > 0 ? std::min(designed, sizeCap_) : designed;
     if (text_.empty()) {
         fitSize_ = top;
         fitTextSize_ = {};

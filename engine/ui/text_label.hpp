@@ -36,6 +36,14 @@ class TextLabel : public Graphic {
     int minSize() const { return minSize_; }
     int maxSize() const { return maxSize_; }
     void SetAutoSize(bool on, int minSize = 10, int maxSize = 60);
+    /// An upper limit on the size from outside (a TextSizeGroup), 0 for none.
+    int sizeCap() const { return sizeCap_; }
+    void SetSizeCap(int cap);
+    /// The largest size up to top (steps of 1) whose text fits the current rect; measures, so call it
+    /// only after a change.
+    int LargestFittingSize(int top);
+    /// The size the label would be drawn at without a cap: fontSize, or maxSize with autoSize.
+    int DesignedSize() const { return autoSize_ ? maxSize_ : fontSize_; }
     /// Forgets the fitted size and the picture (for instance after the fonts changed).
     void SetDirty();
 
@@ -66,6 +74,7 @@ class TextLabel : public Graphic {
     bool autoSize_ = false;
     int minSize_ = 10;
     int maxSize_ = 60;
+    int sizeCap_ = 0;
 
     // The fit, valid for one rect size.
     bool fitValid_ = false;

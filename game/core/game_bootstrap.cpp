@@ -11,6 +11,7 @@
 #include "game/ghosts/ghost_unlock_script.hpp"
 #include "game/progress/save_manager.hpp"
 #include "game/puzzle/ball.hpp"
+#include "game/shell/background_cover.hpp"
 #include "game/puzzle/level_completed_dialog.hpp"
 #include "game/rewards/pop_up_script.hpp"
 #include "game/services/ad_manager.hpp"
@@ -40,6 +41,7 @@ GameObject* BuildLevelBackground(GameObject* parent) {
     r.size = {10.8f, 19.2f};
     r.sortingOrder = -100;
     g->SetLocalPosition({0, 0, 5});
+    g->AddComponent<BackgroundCover>();  // the whole view on every screen shape
     return g;
 }
 
@@ -89,6 +91,8 @@ void EnsureGameServices() {
     if (!UIManager::instance) GameObject::Create("UIManager")->AddComponent<UIManager>();
     // The controller's own audio player with the tune, whichever scene the app opens with.
     MusicPlayer::Ensure();
+    // Whichever scene the app opens with, its texts are made in the stored language.
+    if (GameManager::instance) GameManager::instance->ApplySavedLanguage();
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/store/prefs_store.hpp"
+#include "engine/ui/text_size_group.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui_image.hpp"
 #include "game/core/game_manager.hpp"
@@ -26,7 +27,7 @@ void ConfirmGhostCaughtScript::ShowTick(bool on) {
 
 void ConfirmGhostCaughtScript::ConfirmCaught(int count) {
     ghostNotCaught = 3 - count;
-    if (popUpText) popUpText->SetText(UiFactory::Format(UiFactory::Text("GhostConfirmQuestion"), {std::to_string(ghostNotCaught)}));
+    if (popUpText) popUpText->SetText(UiFactory::Format(UiFactory::PluralText("GhostConfirmQuestion", ghostNotCaught), {std::to_string(ghostNotCaught)}));
 }
 
 void ConfirmGhostCaughtScript::RestartLevel() {
@@ -67,11 +68,14 @@ Template BuildGhostConfirmPanelTemplate() {
 
         Button& retry = UiFactory::PillButton("RestartButton", *body, ButtonColor::Yellow, "ui/icon-restart",
                                               UiFactory::Text("GhostConfirmRetry"));
-        UiFactory::Center(retry.gameObject(), {0.27f, 0}, {0, 115}, {380, 150});
+        // Side by side with a gap between them: 0.25 and 0.75 of the body, each a little under half wide.
+        UiFactory::Center(retry.gameObject(), {0.25f, 0}, {0, 115}, {350, 150});
         LocalizedTextLabel::Attach(*retry.gameObject().FindChild("Label")->GetComponent<TextLabel>(), "GhostConfirmRetry");
         Button& next = UiFactory::PillButton("NextButton", *body, ButtonColor::Green, "ui/icon-next",
                                              UiFactory::Text("GhostConfirmNext"));
-        UiFactory::Center(next.gameObject(), {0.73f, 0}, {0, 115}, {380, 150});
+        UiFactory::Center(next.gameObject(), {0.75f, 0}, {0, 115}, {350, 150});
+        auto& rowSizes = body->AddComponent<TextSizeGroup>();  // the two answers at one size
+        for (Button* b : {&retry, &next}) rowSizes.Add(*b->gameObject().FindChild("Label")->GetComponent<TextLabel>());
         LocalizedTextLabel::Attach(*next.gameObject().FindChild("Label")->GetComponent<TextLabel>(), "GhostConfirmNext");
 
         auto& script = root->AddComponent<ConfirmGhostCaughtScript>();

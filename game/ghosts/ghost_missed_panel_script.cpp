@@ -16,7 +16,8 @@ using namespace engine;
 
 void GhostMissedPanelScript::Start() {
     if (TextLabel* label = ghostMissedText.Get()) {
-        std::string text = label->text();
+        // The sentence agrees with the count (one ghost or several).
+        std::string text = UiFactory::PluralText("GhostMissedText", ghostMissedCount);
         const std::string count = std::to_string(ghostMissedCount);
         for (size_t at = text.find(COUNT_MARK); at != std::string::npos; at = text.find(COUNT_MARK, at + count.size()))
             text.replace(at, std::string(COUNT_MARK).size(), count);

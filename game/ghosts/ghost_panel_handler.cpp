@@ -1,6 +1,9 @@
 #include "game/ghosts/ghost_panel_handler.hpp"
 
 #include "engine/core/scene.hpp"
+#include "engine/ui/text_size_group.hpp"
+#include "engine/ui/fit_in_parent.hpp"
+#include "engine/ui/safe_area_fitter.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui_image.hpp"
 #include "game/core/game_manager.hpp"
@@ -125,7 +128,16 @@ GameObject* BuildGhostPanel(GameObject& parent) {
     root->SetActive(false);
     RectTransform::Of(*root).StretchToParent();
     UiFactory::Backdrop(*root);
-    UiImage& frame = UiFactory::Panel("MainPanel", *root, {1060, 1900});
+    // The panel keeps its designed size and is scaled down evenly where the safe screen is smaller.
+    GameObject* safe = UiFactory::Element("SafeArea", *root);
+    safe->AddComponent<SafeAreaFitter>();
+    GameObject* fit = UiFactory::Element("PanelFit", *safe);
+    UiFactory::Center(*fit, {0.5f, 0.5f}, {0, 0}, {1060, 1900});
+    auto& fitter = fit->AddComponent<FitInParent>();
+    fitter.margin = 10;
+    fitter.outsetTop = 20;
+    fitter.outsetRight = 20;
+    UiImage& frame = UiFactory::Panel("MainPanel", *fit, {1060, 1900});
     GameObject& main = frame.gameObject();
     LocalizedTextLabel::Attach(UiFactory::PanelTitle(main, UiFactory::Text("GhostCollectionTitle")), "GhostCollectionTitle");
     GameObject* body = UiFactory::PanelBody(main);
@@ -139,6 +151,9 @@ GameObject* BuildGhostPanel(GameObject& parent) {
     handler.notClickedImage = SpriteLibrary::Get("ui/button-blue");
     Button& normalTab = Tab(*body, "NormalTab", "GhostTabNormal", 0.27f);
     Button& premiumTab = Tab(*body, "PremiumTab", "GhostTabPremium", 0.73f);
+    auto& tabSizes = body->AddComponent<TextSizeGroup>();  // the two tabs at one size
+    for (Button* tab : {&normalTab, &premiumTab})
+        if (GameObject* label = tab->gameObject().FindChild("Label")) tabSizes.Add(*label->GetComponent<TextLabel>());
     handler.normalButton = &normalTab.gameObject();
     handler.premiumButton = &premiumTab.gameObject();
     Ref<GhostPanelHandler> self(&handler);

@@ -12,6 +12,17 @@
 namespace game {
 using namespace engine;
 
+namespace {
+// Shows on a second image the fill of the ghost's picture, which the unlock progress sets.
+struct FillFollower : Component {
+    Ref<UiImage> source;
+    void Update() override {
+        auto* own = gameObject().GetComponent<UiImage>();
+        if (own && source) own->fillAmount = source->fillAmount;
+    }
+};
+}  // namespace
+
 void GhostRevealScript::Start() {
     TextLabel* label = levelMoreToGoText.Get();
     const GameManager* gm = GameManager::instance;
@@ -53,19 +64,33 @@ Template BuildRevealGhostPanelTemplate() {
         LocalizedTextLabel::Attach(intro, "RevealGhostText");
         UiFactory::Stretch(intro.gameObject(), {0, 0.80f}, {1, 1}, 40, 0, 40, 20);
 
-        // The bar: the ghost's shape in shadow, filling with its colours from the bottom up.
+        // The ghost to come, in soft shadow over a glow, its colours rising from the bottom as the bar fills.
+        UiImage& halo = UiFactory::Image("Halo", *body, "ui/glow");
+        UiFactory::Center(halo.gameObject(), {0.5f, 0.60f}, {0, 0}, {440, 440});
+        halo.color = Color{1, 1, 1, 0.55f};
         UiImage& back = UiFactory::Image("GhostImage", *body, "ghosts/ghost-01");
-        UiFactory::Center(back.gameObject(), {0.5f, 0.58f}, {0, 0}, {360, 360});
-        back.color = Color::Hex(0x0e0a2a, 0.85f);
+        UiFactory::Center(back.gameObject(), {0.5f, 0.60f}, {0, 0}, {330, 330});
+        back.color = Color::Hex(0x6d5fb8, 0.55f);
         back.raycastTarget = false;
         UiImage& bar = UiFactory::Image("ghostBar", back.gameObject(), "ghosts/ghost-01");
         bar.fillMethod = FillMethod::Vertical;
         bar.fillAmount = 0;
         bar.raycastTarget = false;
 
-        TextLabel& more = UiFactory::Label("LevelMoreToGoText", *body, UiFactory::Text("RevealGhostLevels"), 52,
+        // The progress as a bar of its own, with its label above it.
+        TextLabel& more = UiFactory::Label("LevelMoreToGoText", *body, UiFactory::Text("RevealGhostLevels"), 50,
                                            UiFactory::TEXT_GOLD, true);
-        UiFactory::Stretch(more.gameObject(), {0, 0.26f}, {1, 0.37f}, 40, 0, 40, 0);
+        UiFactory::Stretch(more.gameObject(), {0, 0.31f}, {1, 0.39f}, 40, 0, 40, 0);
+        UiImage& track = UiFactory::Image("ProgressBar", *body, "ui/progress-bar-back");
+        track.preserveAspect = false;
+        track.SetSliced({30, 30, 30, 30}, 100);
+        UiFactory::Stretch(track.gameObject(), {0.1f, 0.24f}, {0.9f, 0.3f});
+        UiImage& fill = UiFactory::Image("ProgressFill", track.gameObject(), "ui/progress-bar-fill");
+        fill.preserveAspect = false;
+        fill.SetSliced({30, 30, 30, 30}, 100);
+        UiFactory::Stretch(fill.gameObject(), {0, 0}, {1, 1}, 4, 4, 4, 4);
+        fill.fillAmount = 0;
+        fill.gameObject().AddComponent<FillFollower>().source = &bar;
         Button& go = UiFactory::PillButton("ContinueButton", *body, ButtonColor::Green, "ui/icon-next",
                                            UiFactory::Text("Continue"));
         UiFactory::Place(go.gameObject(), {0.5f, 0}, {0, 30}, {480, 168});

@@ -57,6 +57,9 @@ void LevelButtonScript::SetStars(int s) {
 GameObject* BuildLevelButton(GameObject* parent) {
     engine::UiImage& face = UiFactory::Image("LevelButton", *parent, "ui/button-blue");
     face.preserveAspect = false;
+    // A rounded square tile, not a stretched pill: the pill's round ends become its corners and the
+    // straight band between them (66..74 px) its sides.
+    face.SetSliced({70, 66, 70, 66}, 0.5f);
     face.raycastTarget = true;
     GameObject& g = face.gameObject();
     UiFactory::Center(g, {0.5f, 0.5f}, {0, 0}, {300, 300});
@@ -71,7 +74,7 @@ GameObject* BuildLevelButton(GameObject* parent) {
     UiFactory::Stretch(glow.gameObject(), {0.1f, 0.06f}, {0.9f, 0.32f});
     glow.gameObject().SetActive(false);
 
-    engine::TextLabel& text = UiFactory::Label("LevelText", g, UiFactory::Text("LevelCaption"), 56, UiFactory::TEXT_LIGHT, true);
+    engine::TextLabel& text = UiFactory::Label("LevelText", g, UiFactory::Text("LevelCaption"), 56, UiFactory::PILL_TEXT, true);
     text.SetWrap(false);
     UiFactory::Stretch(text.gameObject(), {0.14f, 0.64f}, {0.94f, 0.94f});
     LocalizedTextLabel::Attach(text, "LevelCaption", {""});  // numbered when placed

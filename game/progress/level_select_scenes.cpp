@@ -6,6 +6,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/sprite/sprite.hpp"
+#include "engine/ui/safe_area_fitter.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/page_control.hpp"
@@ -38,12 +39,16 @@ GameObject* BuildSky() {
     return SceneCamera::CreateSky({10.8f, 30.f});
 }
 
-// The canvas with the bar on top: the home button on the left and the screen's title.
+// The canvas with the bar on top: the home button on the left and the screen's title. Returns the
+// canvas's safe area, which the screen's content goes into.
 GameObject* BuildCanvasWithBar(const std::string& titleKey) {
     GameObject* canvas = GameObject::Create("Canvas");
     canvas->AddComponent<Canvas>().matchWidthOrHeight = 0.5f;
     canvas->AddComponent<CanvasScaleSetter>();
-    GameObject* bar = UiFactory::Element("TopBar", *canvas);
+    // Everything but the sky keeps to the safe area, clear of a phone's notch and bars.
+    GameObject* safe = UiFactory::Element("SafeArea", *canvas);
+    safe->AddComponent<SafeAreaFitter>();
+    GameObject* bar = UiFactory::Element("TopBar", *safe);
     UiFactory::Stretch(*bar, {0, 1}, {1, 1}, 0, -BAR_HEIGHT, 0, 0);
     Button& home = UiFactory::RoundButton("HomeButton", *bar, "ui/icon-home");
     UiFactory::Center(home.gameObject(), {0, 0.5f}, {110, 0}, {150, 150});
@@ -54,7 +59,7 @@ GameObject* BuildCanvasWithBar(const std::string& titleKey) {
     title.SetWrap(false);
     UiFactory::Stretch(title.gameObject(), {0.2f, 0.36f}, {0.8f, 0.9f});
     LocalizedTextLabel::Attach(title, titleKey);
-    return canvas;
+    return safe;
 }
 
 // A scrolling grid under the bar; its "Content" child is renamed for the list that fills it.
@@ -150,6 +155,7 @@ void BuildNavBar(GameObject& panelObject, LevelsPanel& panel, PageControl& contr
     // A dark, gold-rimmed well like the coin counter's, so the field reads as part of the game.
     UiImage& well = field->AddComponent<UiImage>();
     well.sprite = SpriteLibrary::Get("ui/progress-bar-back");
+    well.SetSliced({30, 30, 30, 30}, 100);  // its round ends kept at the field's shape
     // The field's labels are made here so that they take the game's look.
     TextLabel& typed = UiFactory::Label("Text", *field, "", 60, UiFactory::TEXT_GOLD, true);
     typed.SetWrap(false);

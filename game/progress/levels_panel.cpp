@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/tween/tween.hpp"
+#include "engine/ui/aspect_fitter.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/progress/level_button_script.hpp"
@@ -27,10 +28,17 @@ void PlaceInSlot(GameObject& button, int slot, int perPage) {
     const int rows = (perPage + COLUMNS - 1) / COLUMNS;
     const float cx = (float(slot % COLUMNS) + 0.5f) / COLUMNS;
     const float cy = 1 - (float(slot / COLUMNS) + 0.5f) / float(rows);
-    engine::RectTransform& rt = engine::RectTransform::Of(button);
-    rt.SetAnchors({cx, cy}, {cx, cy});
-    rt.pivot = {0.5f, 0.5f};
-    rt.anchoredPosition = {0, 0};
+    // Square in its cell, smaller on a short screen rather than over its neighbours.
+    auto* fitter = button.GetComponent<engine::AspectFitter>();
+    if (!fitter) {
+        fitter = &button.AddComponent<engine::AspectFitter>();
+        fitter->maxSize = engine::RectTransform::Of(button).Size();
+        fitter->padding = 12;
+    }
+    const float w = 1.f / COLUMNS, h = 1.f / float(rows);
+    fitter->cellMin = {cx - w / 2, cy - h / 2};
+    fitter->cellMax = {cx + w / 2, cy + h / 2};
+    fitter->Fit();
 }
 }  // namespace
 

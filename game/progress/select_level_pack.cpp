@@ -79,23 +79,25 @@ void SelectLevelPack::LoadLevel(int pack) {
 GameObject* BuildPackButton(GameObject* parent) {
     engine::UiImage& face = UiFactory::Image("PackButton", *parent, "ui/button-blue");
     face.preserveAspect = false;
+    face.SetSliced({70, 70, 70, 70}, 100);  // round caps as tall as the button
     face.raycastTarget = true;
     GameObject& g = face.gameObject();
     UiFactory::Center(g, {0.5f, 0.5f}, {0, 0}, {900, 220});
     g.AddComponent<engine::Button>();
     g.AddComponent<ButtonClickScript>();
 
-    engine::TextLabel& name = UiFactory::Label("PackName", g, "", 64, UiFactory::TEXT_LIGHT, true);
+    engine::TextLabel& name = UiFactory::Label("PackName", g, "", 64, UiFactory::PILL_TEXT, true);
     name.SetWrap(false);
     name.SetAlignment(engine::TextAlign::Left);
-    UiFactory::Stretch(name.gameObject(), {0.06f, 0.3f}, {0.62f, 0.9f});
+    // Its box ends short of the star: a long name is set smaller rather than run into the icon.
+    UiFactory::Stretch(name.gameObject(), {0.06f, 0.3f}, {0.59f, 0.9f});
     LocalizedTextLabel::Attach(name, "LevelPackName", {"1"});
 
     GameObject* unlocked = UiFactory::Element("Unlocked", g);
     UiFactory::Stretch(*unlocked, {0.62f, 0.2f}, {0.96f, 0.92f});
     engine::UiImage& star = UiFactory::Image("StarIcon", *unlocked, "ui/icon-star");
     UiFactory::Stretch(star.gameObject(), {0, 0.1f}, {0.3f, 0.9f});
-    engine::TextLabel& stars = UiFactory::Label("StarsCollectedText", *unlocked, "0/180", 56, UiFactory::TEXT_GOLD, true);
+    engine::TextLabel& stars = UiFactory::Label("StarsCollectedText", *unlocked, "0/180", 56, UiFactory::PILL_TEXT, true);
     stars.SetWrap(false);
     UiFactory::Stretch(stars.gameObject(), {0.3f, 0.1f}, {1, 0.9f});
 
@@ -104,7 +106,7 @@ GameObject* BuildPackButton(GameObject* parent) {
 
     GameObject* completed = UiFactory::Element("PackCompleted", g);
     UiFactory::Stretch(*completed, {0.06f, 0.04f}, {0.62f, 0.34f});
-    engine::TextLabel& done = UiFactory::Label("Text", *completed, UiFactory::Text("PackCompleted"), 40, UiFactory::TEXT_GOLD);
+    engine::TextLabel& done = UiFactory::Label("Text", *completed, UiFactory::Text("PackCompleted"), 40, UiFactory::PILL_TEXT);
     done.SetAlignment(engine::TextAlign::Left);
     LocalizedTextLabel::Attach(done, "PackCompleted");
     return &g;

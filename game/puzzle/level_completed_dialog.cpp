@@ -157,10 +157,11 @@ Template BuildLevelCompletedDialogTemplate() {
         for (int i = 0; i < 3; ++i) {
             GameObject* cage = UiFactory::Element("Cage" + std::to_string(i + 1), *cagesRow);
             UiFactory::Center(*cage, {0.2f + 0.3f * float(i), 0.5f}, {0, 0}, {230, 230});
-            UiImage& ghost = UiFactory::Image("Ghost", *cage, "ghosts/ghost-01");
-            UiFactory::Stretch(ghost.gameObject(), {0.2f, 0.16f}, {0.8f, 0.76f});
-            ghost.gameObject().SetActive(false);
+            // The caught ghost sits in front of the bars, so that it reads at a glance.
             UiImage& frame = UiFactory::Image("Frame", *cage, "ui/cage-open");
+            UiImage& ghost = UiFactory::Image("Ghost", *cage, "ghosts/ghost-01");
+            UiFactory::Stretch(ghost.gameObject(), {0.16f, 0.12f}, {0.84f, 0.8f});
+            ghost.gameObject().SetActive(false);
             dialog.cages.emplace_back(&ghost);
             dialog.cageFrames.emplace_back(&frame);
         }
@@ -182,9 +183,11 @@ Template BuildLevelCompletedDialogTemplate() {
         GameObject* bar = row("GhostTotal", 0.63f, 0.71f);
         UiImage& trough = UiFactory::Image("BarBack", *bar, "ui/progress-bar-back");
         trough.preserveAspect = false;
+        trough.SetSliced({30, 30, 30, 30}, 100);  // round ends; the fill keeps its own as it grows
         UiFactory::Place(trough.gameObject(), {0.5f, 0.5f}, {0, 0}, {640, 64});
         UiImage& fill = UiFactory::Image("BarFill", trough.gameObject(), "ui/progress-bar-fill");
         fill.preserveAspect = false;
+        fill.SetSliced({30, 30, 30, 30}, 100);
         fill.fillAmount = 0;
         dialog.ghostTotalBar = &fill;
         TextLabel& total = UiFactory::Label("GhostCapturedText", trough.gameObject(), "0 / 999", 40,

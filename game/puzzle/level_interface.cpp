@@ -63,6 +63,7 @@ void BuildLevelInterface(GameObject& canvas) {
     // The coins: a gold-rimmed capsule with the coin and the balance.
     UiImage& capsule = UiFactory::Image("CoinCounter", *ui, "ui/progress-bar-back");
     capsule.preserveAspect = false;
+    capsule.SetSliced({30, 30, 30, 30}, 100);  // round ends at any size
     UiFactory::Place(capsule.gameObject(), {0.5f, 1}, {0, -TOP_MARGIN - 27}, {380, 96});
     UiImage& coin = UiFactory::Image("CoinIcon", capsule.gameObject(), "ui/icon-coin");
     UiFactory::Place(coin.gameObject(), {0, 0.5f}, {-18, 0}, {120, 120});
@@ -98,9 +99,10 @@ void BuildLevelInterface(GameObject& canvas) {
     UiFactory::Place(hint.gameObject(), {0, 1}, {SIDE_MARGIN + 20, -ACTION_ROW}, {180, 180});
     UiImage& badge = UiFactory::Image("HintBadge", hint.gameObject(), "ui/button-red");
     badge.preserveAspect = false;
+    badge.SetSliced({70, 70, 70, 70}, 100);  // a capsule at this size, not a squashed pill
     UiFactory::Place(badge.gameObject(), {1, 1}, {24, 20}, {110, 78});
     TextLabel& hints = UiFactory::Label("HintText", badge.gameObject(), std::to_string(StoredInt(PrefsKeys::HINTS)), 48,
-                                        UiFactory::TEXT_LIGHT, true);
+                                        UiFactory::PILL_TEXT, true);
     UiFactory::Stretch(hints.gameObject(), {0.1f, 0.14f}, {0.9f, 0.95f});
 
     Button& skip = UiFactory::PillButton("Skip-Button", *ui, ButtonColor::Yellow, "ui/icon-video", UiFactory::Text("Skip"));

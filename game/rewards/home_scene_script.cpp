@@ -65,6 +65,10 @@ void HomeSceneScript::Awake() {
 void HomeSceneScript::Start() {
     SetLabel(SpinCountdown::Label(Working()));
     SpinWheelTimer();
+    // With the wheel spun in this run the countdown does not run, and the working copy is only the
+    // scene's starting value: the label shows what is stored instead.
+    if (SpinCollected())
+        SetLabel(SpinCountdown::IsDue(Stored()) ? SpinCountdown::DUE_LABEL : SpinCountdown::Label(Stored()));
     if (GameManager::instance) GameManager::instance->ApplySavedLanguage();
 }
 

@@ -56,7 +56,7 @@ void GenericDialog::SetActiveDialog(const std::string& dialogName, const std::st
 void GenericDialog::Hide() { gameObject().SetActive(false); }
 
 std::string GenericDialog::HintsText(int hints) {
-    return UiFactory::Format(UiFactory::Text("HintsGot"), {std::to_string(hints)});
+    return UiFactory::Format(UiFactory::PluralText("HintsGot", hints), {std::to_string(hints)});
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #include "game/shell/scene_camera.hpp"
 
+#include "game/shell/background_cover.hpp"
+
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/sprite/sprite.hpp"
 
@@ -22,6 +24,7 @@ engine::GameObject* SceneCamera::CreateSky(engine::Vector2 size) {
     r.sprite = engine::SpriteLibrary::Get("backgrounds/level-background");
     r.size = size;
     r.sortingOrder = -100;
+    sky->AddComponent<BackgroundCover>();  // the size asked for is a first guess; the view decides
     return sky;
 }
 

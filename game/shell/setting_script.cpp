@@ -6,6 +6,7 @@
 #include "engine/store/prefs_store.hpp"
 #include "engine/ui/dropdown.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text_size_group.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/progress/prefs_keys.hpp"
 #include "game/puzzle/level_flow.hpp"
@@ -138,37 +139,54 @@ GameObject* BuildSettingsPanel(GameObject& parent, std::function<void()> onBack)
     auto& script = root->AddComponent<SettingScript>();
 
     GameObject* sound = Row(*body, "SoundRow", 0.98f, 0.84f);
-    Caption(*sound, "Sound", 0.66f);
+    auto& captionSizes = body->AddComponent<engine::TextSizeGroup>();
+    captionSizes.Add(Caption(*sound, "Sound", 0.66f));
     engine::Button& soundOn = Face(*sound, "SoundOn", "ui/icon-sound-on");
     engine::Button& soundOff = Face(*sound, "SoundOff", "ui/icon-sound-off");
     GameObject* music = Row(*body, "MusicRow", 0.82f, 0.68f);
-    Caption(*music, "Music", 0.66f);
+    captionSizes.Add(Caption(*music, "Music", 0.66f));
     engine::Button& musicOn = Face(*music, "MusicOn", "ui/icon-music-on");
     engine::Button& musicOff = Face(*music, "MusicOff", "ui/icon-music-off");
 
     GameObject* language = Row(*body, "LanguageRow", 0.64f, 0.40f);
     engine::TextLabel& languageCaption = Caption(*language, "Language", 0.96f);
+    captionSizes.Add(languageCaption);
     UiFactory::Stretch(languageCaption.gameObject(), {0.04f, 0.56f}, {0.96f, 1});
     GameObject* chooser = UiFactory::Element("LanguageButton", *language);
     UiFactory::Stretch(*chooser, {0.04f, 0.02f}, {0.96f, 0.52f});
-    // The chooser's face and caption are made here so that they take the game's look.
-    chooser->AddComponent<engine::UiImage>().color = engine::Color::Hex(0x4a3c8c);
+    // The chooser's face and caption are made here so that they take the game's look: a dark,
+    // gold-rimmed field with a chevron, like the game's other fields.
+    auto& face = chooser->AddComponent<engine::UiImage>();
+    face.sprite = engine::SpriteLibrary::Get("ui/field");
+    face.SetSliced({40, 40, 40, 40});
     engine::TextLabel& shown = UiFactory::Label("Caption", *chooser, "", 56, UiFactory::TEXT_LIGHT, true);
     shown.SetWrap(false);
-    UiFactory::Stretch(shown.gameObject(), {0.05f, 0.08f}, {0.95f, 0.92f});
+    UiFactory::Stretch(shown.gameObject(), {0.05f, 0.08f}, {0.85f, 0.92f});
+    engine::UiImage& chevron = UiFactory::Image("Chevron", *chooser, "ui/icon-chevron");
+    UiFactory::Stretch(chevron.gameObject(), {0.86f, 0.2f}, {0.96f, 0.8f});
     auto& dropdown = chooser->AddComponent<engine::Dropdown>();
     dropdown.captionText = &shown;
     dropdown.options.assign(NATIVE_NAMES, NATIVE_NAMES + SettingScript::LANGUAGE_COUNT);
     dropdown.itemFontSize = 48;
     dropdown.itemHeight = 96;
     dropdown.blockerColor = UiFactory::BACKDROP;
-    dropdown.listColor = engine::Color::Hex(0x2a1f5a);
-    dropdown.itemColor = engine::Color::Hex(0x4a3c8c);
+    dropdown.listColor = engine::Color::Hex(0xffffff);
+    dropdown.listSprite = engine::SpriteLibrary::Get("ui/list-frame");
+    dropdown.listSlice = {40, 40, 40, 40};
+    dropdown.listPadding = 16;
+    dropdown.itemSpacing = 6;
+    dropdown.itemSprite = engine::SpriteLibrary::Get("ui/list-item");
+    dropdown.itemSlice = {30, 30, 30, 30};
+    dropdown.itemColor = engine::Color::Hex(0x3a2f7a);
     dropdown.selectedItemColor = engine::Color::Hex(0x7a5cd6);
     dropdown.itemTextColor = UiFactory::TEXT_LIGHT;
+    dropdown.screenMargin = 24;
 
     engine::Button& privacy = Pill(*body, "PrivacyPolicy", ButtonColor::Blue, "PrivacyPolicy", 0.26f);
     engine::Button& back = Pill(*body, "BackButton", ButtonColor::Green, "Back", 0.09f);
+    auto& pillSizes = privacy.gameObject().AddComponent<engine::TextSizeGroup>();
+    for (engine::Button* b : {&privacy, &back})
+        if (GameObject* label = b->gameObject().FindChild("Label")) pillSizes.Add(*label->GetComponent<engine::TextLabel>());
 
     script.soundOnButton = &soundOn.gameObject();
     script.soundOffButton = &soundOff.gameObject();

@@ -1,5 +1,6 @@
 #include "game/shell/tutorial_popup.hpp"
 
+#include "engine/ui/text_size_group.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/shell/ui_factory.hpp"
@@ -34,6 +35,7 @@ Template BuildLevel1PopUpTemplate() {
         } tips[] = {{"TipSlide", "tiles/track-straight", "TutorialTipSlide"},
                     {"TipTurn", "tiles/rotatable-curve", "TutorialTipTurn"},
                     {"TipCatch", "ghosts/ghost-01", "TutorialTipCatch"}};
+        auto& tipSizes = body->AddComponent<TextSizeGroup>();  // the three lines read as one set
         for (int i = 0; i < 3; ++i) {
             GameObject* tip = UiFactory::Element(tips[i].name, *body);
             const float top = 0.84f - 0.2f * float(i);
@@ -43,6 +45,7 @@ Template BuildLevel1PopUpTemplate() {
             TextLabel& line = UiFactory::Label("Text", *tip, UiFactory::Text(tips[i].key), 46);
             line.SetAlignment(TextAlign::Left);
             UiFactory::Stretch(line.gameObject(), {0, 0}, {1, 1}, 190, 6, 24, 6);
+            tipSizes.Add(line);
         }
         Button& button = UiFactory::PillButton("PlayOnButton", *body, ButtonColor::Green, "ui/icon-next",
                                                UiFactory::Text("TutorialPlayOn"));

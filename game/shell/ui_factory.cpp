@@ -55,21 +55,24 @@ UiImage& UiFactory::Panel(const std::string& name, GameObject& parent, Vector2 s
     UiImage& image = Image(name, parent, "ui/panel");
     image.preserveAspect = false;
     image.raycastTarget = true;  // a press on the panel's body must not reach what is behind it
+    // The rim, the header band and the body field's round corners keep their size at any panel shape.
+    image.SetSliced({PANEL_SLICE, PANEL_SLICE, PANEL_SLICE, PANEL_HEADER_SLICE});
     Place(image.gameObject(), {0.5f, 0.5f}, {0, 0}, size);
     return image;
 }
 
-// Where the parts of ui/panel (900 x 1100) sit, as fractions of it, y up: header band 0..200 px from the
-// top, inner body field (50, 240)..(850, 1040).
+// Where the parts of ui/panel (900 x 1100) sit, in its pixels (drawn one canvas unit each by the slices):
+// header band 10..200 from the top, inner body field 50 in from the sides, 240 from the top and 60 from
+// the bottom.
 TextLabel& UiFactory::PanelTitle(GameObject& panel, const std::string& text) {
     TextLabel& title = Label("Title", panel, text, 72, TEXT_LIGHT, true);
-    Stretch(title.gameObject(), {0.08f, 0.835f}, {0.92f, 0.985f});
+    Stretch(title.gameObject(), {0, 1}, {1, 1}, 70, -185, 70, 20);
     return title;
 }
 
 GameObject* UiFactory::PanelBody(GameObject& panel) {
     GameObject* body = Element("Body", panel);
-    Stretch(*body, {0.056f, 0.055f}, {0.944f, 0.782f});
+    Stretch(*body, {0, 0}, {1, 1}, 50, 60, 50, 240);
     return body;
 }
 
@@ -109,6 +112,8 @@ Button& UiFactory::PillButton(const std::string& name, GameObject& parent, Butto
     UiImage& face = Image(name, parent, PillSprite(color));
     face.preserveAspect = false;
     face.raycastTarget = true;
+    // Round caps as tall as the button whatever its width; only the straight middle stretches.
+    face.SetSliced({70, 70, 70, 70}, 100);
     GameObject& g = face.gameObject();
     Place(g, {0.5f, 0.5f}, {0, 0}, {400, 140});
     // The face is the top 128 of 140 px: content sits a little above the centre, clear of the edge.
@@ -118,7 +123,8 @@ Button& UiFactory::PillButton(const std::string& name, GameObject& parent, Butto
         Stretch(glyph.gameObject(), {0.06f, 0.2f}, {0.26f, 0.92f});
         textLeft = 0.27f;
     }
-    TextLabel& label = Label("Label", g, text, 58, TEXT_LIGHT, true);
+    // Dark ink: light text on the bright candy colours does not reach a readable contrast.
+    TextLabel& label = Label("Label", g, text, 58, PILL_TEXT, true);
     label.SetWrap(false);  // one line on a pill: smaller rather than stacked
     Stretch(label.gameObject(), {textLeft, 0.2f}, {0.93f, 0.92f});
     return MakeButton(g);
@@ -136,6 +142,10 @@ Button& UiFactory::RoundButton(const std::string& name, GameObject& parent, cons
 }
 
 std::string UiFactory::Text(const std::string& key) { return Localization::Instance().GetText(key); }
+
+std::string UiFactory::PluralText(const std::string& key, long long n) {
+    return Localization::Instance().GetPluralText(key, n);
+}
 
 std::string UiFactory::Format(std::string pattern, const std::vector<std::string>& args) {
     for (size_t i = 0; i < args.size(); ++i) {

@@ -24,7 +24,13 @@ public:
     static constexpr engine::Color TEXT_MIST = engine::Color::Hex(0xc9c1f2);
     static constexpr engine::Color TEXT_GOLD = engine::Color::Hex(0xffd66b);
     static constexpr engine::Color TEXT_DARK = engine::Color::Hex(0x2a1f5a);
+    /// The ink of pill-button labels: at least 3:1 against every pill colour.
+    static constexpr engine::Color PILL_TEXT = engine::Color::Hex(0x241a4d);
     static constexpr engine::Color BACKDROP = engine::Color::Hex(0x0b0820, 0.72f);
+    /// Nine-slice borders of the panel picture, in its pixels: the rim and corners, and the header band
+    /// with the top of the body field.
+    static constexpr float PANEL_SLICE = 100;
+    static constexpr float PANEL_HEADER_SLICE = 280;
 
     /// An empty interface element named name under parent; fills the parent until placed.
     static engine::GameObject* Element(const std::string& name, engine::GameObject& parent);
@@ -61,6 +67,8 @@ public:
 
     /// The text of key in the current language (English, then the key itself, when missing).
     static std::string Text(const std::string& key);
+    /// The text of key for a count n (its singular form where the language takes n as singular).
+    static std::string PluralText(const std::string& key, long long n);
     /// Replaces {0}, {1}, ... in pattern with args in order.
     static std::string Format(std::string pattern, const std::vector<std::string>& args);
     /// Creates a copy of tmpl as the last child of the scene object "Canvas" (drawn on top); null when the

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "engine/core/log.hpp"
+#include <nlohmann/json.hpp>
 #include "tests/support/temp_dir.hpp"
 
 namespace {
@@ -209,3 +210,51 @@ TEST(LocalizationInstance, IsTheAppsServiceWhileItLives) {
 }
 
 }  // namespace
+
+TEST(LocalizationAssets, CountsPickTheSingularTheLanguageUses) {
+    Localization l10n;
+    ASSERT_TRUE(l10n.Load(GT_ASSET_DIR));
+    struct Case {
+        const char* language;
+        long long n;
+        bool singular;
+    };
+    // French, Hindi and Bangla say "0 fantôme"; the others use the singular for one alone.
+    const Case cases[] = {{"French", 0, true},   {"French", 1, true},   {"French", 2, false},
+                          {"Hindi", 0, true},    {"Bangla", 1, true},   {"German", 1, true},
+                          {"German", 0, false},  {"Spanish", 1, true},  {"Italian", 2, false},
+                          {"English", 1, true},  {"English", 0, false}, {"Portuguese", 1, true}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(l10n.SetLanguage(c.language) || l10n.CurrentLanguage() == c.language);
+        EXPECT_EQ(l10n.IsSingular(c.n), c.singular) << c.language << " " << c.n;
+        const std::string expected = c.singular ? *l10n.FindText("GhostConfirmQuestion.one") : l10n.GetText("GhostConfirmQuestion");
+        EXPECT_EQ(l10n.GetPluralText("GhostConfirmQuestion", c.n), expected) << c.language << " " << c.n;
+    }
+    l10n.SetLanguage("French");
+    EXPECT_EQ(l10n.GetPluralText("HintsGot", 1), "Vous avez reçu {0} indice");
+    EXPECT_EQ(l10n.GetPluralText("HintsGot", 3), "Vous avez reçu {0} indices");
+    // A text with no singular form is the same for every count.
+    EXPECT_EQ(l10n.GetPluralText("Play", 1), l10n.GetText("Play"));
+}
+
+TEST(LocalizationAssets, TextsUseLatinDigitsAndFrenchMarksNeverWrapAlone) {
+    Localization l10n;
+    ASSERT_TRUE(l10n.Load(GT_ASSET_DIR));
+    for (const auto& language : l10n.Languages()) {
+        std::ifstream in(std::string(GT_ASSET_DIR) + "/i18n/" + language.file);
+        ASSERT_TRUE(in) << language.file;
+        const nlohmann::json texts = nlohmann::json::parse(in);
+        for (const auto& [key, value] : texts.items()) {
+            const std::string text = value.get<std::string>();
+            // Devanagari digits are U+0966..U+096F (E0 A5 A6..AF), Bengali U+09E6..U+09EF (E0 A7 A6..AF).
+            for (size_t i = 0; i + 2 < text.size(); ++i) {
+                const auto b0 = uint8_t(text[i]), b1 = uint8_t(text[i + 1]), b2 = uint8_t(text[i + 2]);
+                EXPECT_FALSE(b0 == 0xE0 && (b1 == 0xA5 || b1 == 0xA7) && b2 >= 0xA6 && b2 <= 0xAF)
+                    << language.file << " " << key << " uses a native digit";
+            }
+            if (language.name != "French") continue;
+            for (const char* mark : {" !", " ?", " :", " ;"})
+                EXPECT_EQ(text.find(mark), std::string::npos) << key << ": a plain space before '" << mark[1] << "' may wrap";
+        }
+    }
+}

@@ -148,14 +148,29 @@ TEST_F(DropdownTest, ValuesAreClampedAndOnlyChangesAreReported) {
     EXPECT_EQ(dropdown->captionText->text(), "");
 }
 
-TEST_F(DropdownTest, NearTheBottomTheListOpensAboveAndHidingClosesIt) {
+TEST_F(DropdownTest, NearTheBottomTheListStaysOnScreenOverTheDropDownAndHidingClosesIt) {
+    // Not above the drop-down, where it would cover what is above (a panel's title): as low as the
+    // screen lets it.
     RectTransform::Of(dropdown->gameObject()).Place({0.5f, 0}, {0, 20}, {400, 100});
     Click(dropdown->gameObject());
     ASSERT_TRUE(dropdown->IsExpanded());
     const Rect list = RectTransform::Of(*dropdown->List()).CanvasRect();
     const Rect own = RectTransform::Of(dropdown->gameObject()).CanvasRect();
-    EXPECT_NEAR(list.y, own.y + own.height, 0.01f);
+    EXPECT_NEAR(list.y, 0, 0.01f);
     EXPECT_NEAR(list.height, 300, 0.01f);
+    EXPECT_LT(list.y + list.height, own.y + own.height + 300);
+
+    // A list taller than the screen gets lower rows, so that all of it shows.
+    dropdown->Hide();
+    dropdown->options.assign(40, "Option");
+    dropdown->minItemHeight = 10;
+    dropdown->Show();
+    ASSERT_TRUE(dropdown->IsExpanded());
+    const Rect tall = RectTransform::Of(*dropdown->List()).CanvasRect();
+    const Vector2 screen = dropdown->List()->parent()->GetComponent<Canvas>()->Size();
+    EXPECT_GE(tall.y, -0.01f);
+    EXPECT_LE(tall.y + tall.height, screen.y + 0.01f);
+    dropdown->Hide();
 
     dropdown->gameObject().SetActive(false);
     EXPECT_FALSE(dropdown->IsExpanded());

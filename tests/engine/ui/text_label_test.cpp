@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "engine/backend/sdl_text_engine.hpp"
+#include "engine/ui/text_size_group.hpp"
 #include "tests/engine/ui/ui_test_support.hpp"
 
 using namespace engine;
@@ -191,4 +192,37 @@ TEST_F(TextLabelTest, RealFontsFitLongerTextAtSmallerSizes) {
         DestroyImmediate(&label.gameObject());
     }
     TextEngine::SetInstance(&text);
+}
+
+TEST_F(TextLabelTest, AGroupDrawsItsLabelsAtTheSizeTheLongestAllows) {
+    // Fixed metrics: a character is half the size wide, so "Hello there world" fits 400 at 47.
+    TextLabel& shortOne = MakeLabel({400, 100});
+    TextLabel& longOne = MakeLabel({400, 100});
+    TextLabel& hidden = MakeLabel({400, 100});
+    for (TextLabel* l : {&shortOne, &longOne, &hidden}) {
+        l->SetAutoSize(true, 10, 60);
+        l->SetWrap(false);
+    }
+    shortOne.SetText("Play");
+    longOne.SetText("Hello there world");
+    hidden.SetText("A rather longer line of forty characters");
+    hidden.gameObject().SetActive(false);  // out of sight: it does not hold the others back
+    GameObject& holder = *GameObject::Find("Canvas");
+    auto& group = holder.AddComponent<TextSizeGroup>();
+    for (TextLabel* l : {&shortOne, &longOne, &hidden}) group.Add(*l);
+    Frame();
+    EXPECT_EQ(group.sharedSize(), 47);
+    EXPECT_EQ(shortOne.ResolvedFontSize(), 47);
+    EXPECT_EQ(longOne.ResolvedFontSize(), 47);
+
+    // A change of text is measured again: with the long text gone both grow back to their own top.
+    longOne.SetText("Levels");
+    Frame();
+    EXPECT_EQ(shortOne.ResolvedFontSize(), 60);
+    EXPECT_EQ(longOne.ResolvedFontSize(), 60);
+    // Once shown, the forty characters set the size for all.
+    hidden.gameObject().SetActive(true);
+    Frame();
+    EXPECT_EQ(shortOne.ResolvedFontSize(), 20);
+    EXPECT_EQ(hidden.ResolvedFontSize(), 20);
 }

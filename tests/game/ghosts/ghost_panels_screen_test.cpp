@@ -162,7 +162,7 @@ TEST_F(GhostPanelsScreenTest, CaughtConfirmationAsksAboutTheMissedGhostsAndFlips
 
     script->ConfirmCaught(1);
     EXPECT_EQ(script->ghostNotCaught, 2);
-    EXPECT_EQ(script->popUpText->text(), "You missed 2 Ghost. Do you want to catch the remaining Ghosts ?");
+    EXPECT_EQ(script->popUpText->text(), "You missed 2 ghosts. Do you want to catch the ones that got away?");
 
     ASSERT_TRUE(h->Click("CheckBoxButton"));
     EXPECT_TRUE(tick.activeSelf());

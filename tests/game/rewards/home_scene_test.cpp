@@ -136,6 +136,19 @@ TEST(HomeSceneTest, ASpinDuringAWaitingRunKeepsTheFreshCoolDown) {
     EXPECT_EQ(TimerText(), "8:0:0");
 }
 
+TEST(HomeSceneTest, AfterASpinTheLabelShowsTheStoredCoolDownNotTheStartingValue) {
+    GameHarness h;
+    game::SaveManager::instance->boolSpinCollected = true;  // spun earlier in this run: no countdown
+    StoreCountdown(h, 5, 12, 30);
+    h.LoadScene("HomeScene");
+    h.RunFrames(2);
+    EXPECT_EQ(TimerText(), "5:12:30");
+    StoreCountdown(h, 0, 0, 0);
+    h.LoadScene("HomeScene");
+    h.RunFrames(2);
+    EXPECT_EQ(TimerText(), "00:00:00");
+}
+
 TEST(HomeSceneTest, TheMenuButtonsSwitchThePanelsAndReturn) {
     GameHarness h;
     h.LoadScene("HomeScene");
