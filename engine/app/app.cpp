@@ -7,6 +7,7 @@
 #include <fstream>
 #include <optional>
 
+#include "engine/app/data_dir_lock.hpp"
 #include "engine/app/scene_dump.hpp"
 #include "engine/audio/audio_device.hpp"
 #include "engine/audio/silent_audio_device.hpp"
@@ -77,6 +78,7 @@ struct App::Parts {
     std::string assetDir;
     std::string dataDir;
     // Declared in the order they are needed; destroyed in reverse after the scenes are torn down.
+    DataDirLock dataDirLock;
     std::unique_ptr<PrefsStore> store;
     std::unique_ptr<TextEngine> text;
     std::unique_ptr<Localization> localization;
@@ -147,7 +149,15 @@ bool App::Init(std::string* error) {
     std::error_code ec;
     std::filesystem::create_directories(p.dataDir, ec);
     if (ec) Log::Warning("cannot create the data folder '" + p.dataDir + "': " + ec.message());
-    else Log::SetFile(p.dataDir + "/ghosttracks.log");
+    // Two copies on one save would each overwrite what the other recorded.
+    if (p.dataDirLock.Acquire(p.dataDir) == DataDirLock::Result::TakenByAnother) {
+        if (error)
+            *error = "another copy of Ghost Tracks is already running with the data folder '" + p.dataDir +
+                     "'; close it first, or give this one another --data-dir";
+        p.exitCode = 1;
+        return false;
+    }
+    if (!ec) Log::SetFile(p.dataDir + "/ghosttracks.log");
 
     // A script that does not parse is a bad command-line value: refuse it before anything starts.
     if (!p.options.script.empty()) {
