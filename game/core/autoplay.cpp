@@ -32,6 +32,9 @@ constexpr int CLICK_INTERVAL_FRAMES = 60;
 // Names of the buttons that lead on, best first; any other button of a pop-up is the last resort.
 const char* const FORWARD_NAMES[] = {"PlayOn", "Play", "Next", "Continue", "Collect", "Claim", "Ok", "Close", "No", "Later", "Back"};
 
+// The celebration a level may lead to instead of its completed dialog.
+constexpr const char* CELEBRATION_999_SCENE = "999GhostsScene";
+
 enum class Phase { WaitLevel, WaitWin, Advance };
 
 struct Player {
@@ -39,6 +42,7 @@ struct Player {
     int target = 0;
     int done = 0;
     int stars = 0;
+    int levelStars = 0;  // of the level in play
     int coinsStart = -1;
     Phase phase = Phase::WaitLevel;
     std::string scene;
@@ -135,6 +139,44 @@ struct Player {
         return PopUpScript::instance && PopUpScript::instance->boolLevel1 && GameObject::Find("Level1popUp");
     }
 
+    // Counts the level just played as done; false when that was the last one asked for.
+    bool CountLevelDone() {
+        ++done;
+        if (done < target) return true;
+        GameManager* gm = GameManager::instance;
+        const int coins = gm ? gm->PlayerCoins() - coinsStart : 0;
+        std::printf("autoplay: %d levels, %d stars, %d coins\n", done, stars, coins);
+        std::fflush(stdout);
+        app->Quit(0);
+        return false;
+    }
+
+    // The 999-ghosts celebration takes the place of the level's dialog, and its start button (shown once
+    // the count-up ends) opens that level again: it is played again and counted when its dialog shows.
+    // True while the scene stands.
+    bool PressOnThroughCelebration999(const std::string& active) {
+        if (active != CELEBRATION_999_SCENE) return false;
+        if (phase == Phase::WaitWin && counted) {
+            stars -= levelStars;
+            counted = false;
+            scene.clear();  // the same level's scene is the next one to play
+            Enter(Phase::WaitLevel);
+        }
+        if (InPhase() > Autoplay::ADVANCE_TIMEOUT_SECONDS) {
+            Fail("could not leave the 999-ghosts celebration");
+            return true;
+        }
+        if (++framesSinceClick < CLICK_INTERVAL_FRAMES) return true;
+        for (const char* name : {"StartButton", "SkipButton"})
+            if (GameObject* g = GameObject::Find(name); g && g->activeInHierarchy())
+                if (auto* b = g->GetComponent<engine::Button>(); b && b->IsInteractable()) {
+                    framesSinceClick = 0;
+                    QueueTap(ScreenOf(*g));
+                    break;
+                }
+        return true;
+    }
+
     void Frame() {
         if (app->quitting()) return;
         if (!steps.empty()) {
@@ -145,6 +187,7 @@ struct Player {
         }
         GameManager* gm = GameManager::instance;
         const std::string active = engine::SceneManager::GetActiveScene().name();
+        if (PressOnThroughCelebration999(active)) return;
         switch (phase) {
         case Phase::WaitLevel: {
             if (gm && active.rfind("LP", 0) == 0 && active != scene && gm->boolTouchActive) {
@@ -170,17 +213,11 @@ struct Player {
         case Phase::WaitWin: {
             if (gm && gm->goalAchieved && !counted) {
                 counted = true;
-                stars += gm->stars;
+                levelStars = gm->stars;
+                stars += levelStars;
             }
             if (counted && LevelResultShown()) {
-                ++done;
-                if (done >= target) {
-                    const int coins = gm ? gm->PlayerCoins() - coinsStart : 0;
-                    std::printf("autoplay: %d levels, %d stars, %d coins\n", done, stars, coins);
-                    std::fflush(stdout);
-                    app->Quit(0);
-                    return;
-                }
+                if (!CountLevelDone()) return;
                 Enter(Phase::Advance);
             } else if (InPhase() > Autoplay::LEVEL_TIMEOUT_SECONDS) {
                 Fail("level " + scene + " did not complete within " +
