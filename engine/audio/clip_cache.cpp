@@ -7,7 +7,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "engine/core/log.hpp"
 
@@ -68,38 +67,53 @@ std::string ClipCache::Encode(const AudioClip& clip, uint64_t key) {
     return bytes;
 }
 
+namespace {
+// The header's sample count and layout, when it is a header of a clip with this key and total size.
+bool CheckHeader(const Header& h, uint64_t key, uint64_t totalBytes) {
+    if (std::memcmp(h.magic, MAGIC, sizeof MAGIC) != 0 || h.key != key) return false;
+    if (h.channels < 1 || h.channels > 2 || h.sampleRate < 1 || h.sampleRate > 384000 || h.format > 1) return false;
+    if (h.samples == 0 || h.samples > MAX_SAMPLES || h.samples % h.channels != 0) return false;
+    const uint64_t width = h.format == 0 ? sizeof(float) : sizeof(int16_t);
+    return totalBytes >= sizeof h && totalBytes - sizeof h == h.samples * width;
+}
+
+// Reads the samples the header announces from read(dst, bytes) into out.
+template <typename Read>
+bool ReadSamples(const Header& h, const std::string& name, Read read, AudioClip& out) {
+    if (h.format == 0) {
+        std::vector<float> samples(h.samples);
+        if (!read(reinterpret_cast<char*>(samples.data()), h.samples * sizeof(float))) return false;
+        out = AudioClip::FromFloat(name, int(h.sampleRate), int(h.channels), std::move(samples));
+    } else {
+        std::vector<int16_t> samples(h.samples);
+        if (!read(reinterpret_cast<char*>(samples.data()), h.samples * sizeof(int16_t))) return false;
+        out = AudioClip::FromInt16(name, int(h.sampleRate), int(h.channels), std::move(samples));
+    }
+    return !out.Empty();
+}
+}  // namespace
+
 bool ClipCache::Decode(std::string_view bytes, uint64_t key, const std::string& name, AudioClip& out) {
     Header h{};
     if (bytes.size() < sizeof h) return false;
     std::memcpy(&h, bytes.data(), sizeof h);
-    if (std::memcmp(h.magic, MAGIC, sizeof MAGIC) != 0 || h.key != key) return false;
-    if (h.channels < 1 || h.channels > 2 || h.sampleRate < 1 || h.sampleRate > 384000 || h.format > 1) return false;
-    if (h.samples == 0 || h.samples > MAX_SAMPLES || h.samples % h.channels != 0) return false;
-    const size_t width = h.format == 0 ? sizeof(float) : sizeof(int16_t);
-    if (bytes.size() - sizeof h != h.samples * width) return false;
+    if (!CheckHeader(h, key, bytes.size())) return false;
     const char* data = bytes.data() + sizeof h;
-    if (h.format == 0) {
-        std::vector<float> samples(h.samples);
-        std::memcpy(samples.data(), data, h.samples * width);
-        out = AudioClip::FromFloat(name, int(h.sampleRate), int(h.channels), std::move(samples));
-    } else {
-        std::vector<int16_t> samples(h.samples);
-        std::memcpy(samples.data(), data, h.samples * width);
-        out = AudioClip::FromInt16(name, int(h.sampleRate), int(h.channels), std::move(samples));
-    }
-    return !out.Empty();
+    return ReadSamples(h, name, [&](char* dst, size_t n) { return std::memcpy(dst, data, n), true; }, out);
 }
 
 AudioClip ClipCache::LoadOrMake(const std::string& name, uint64_t key, const std::function<AudioClip()>& make) const {
     if (folder_.empty()) return make();
     const std::string path = PathOf(name);
     {
-        std::ifstream in(path, std::ios::binary);
-        if (in) {
-            const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            AudioClip cached;
-            if (Decode(bytes, key, name, cached)) return cached;
-        }
+        std::ifstream in(path, std::ios::binary | std::ios::ate);
+        const std::streamoff size = in ? std::streamoff(in.tellg()) : -1;
+        Header h{};
+        in.seekg(0);
+        AudioClip cached;
+        if (size > 0 && in.read(reinterpret_cast<char*>(&h), sizeof h) && CheckHeader(h, key, uint64_t(size)) &&
+            ReadSamples(h, name, [&](char* dst, size_t n) { return bool(in.read(dst, std::streamsize(n))); }, cached))
+            return cached;
     }
     AudioClip made = make();
     if (made.Empty()) return made;
