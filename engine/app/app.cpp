@@ -331,7 +331,12 @@ bool App::DumpScene(const std::string& path) {
         return false;
     }
     f << SceneToJson(p_->runtime->ActiveScene()).dump(2) << '\n';
-    return bool(f);
+    f.close();  // a full disk shows only when the last bytes go out
+    if (!f) {
+        Log::Error("cannot write the scene dump '" + path + "': the write failed");
+        return false;
+    }
+    return true;
 }
 
 }  // namespace engine
