@@ -243,7 +243,7 @@ bool App::Start(const std::string& firstScene, std::string* error) {
 // | 4    | Update of every active component, in creation order                                  |
 // | 5    | resume routines whose wait is over, fire due delayed calls, advance tweens           |
 // | 6    | destroy what was marked for destruction during the frame                             |
-// | 7    | draw, when there is a renderer; commit the frame's store writes                      |
+// | 7    | draw, in a window; commit the frame's store writes                                   |
 bool App::Frame() {
     Parts& p = *p_;
     if (p.quit) return false;
@@ -269,8 +269,8 @@ bool App::Frame() {
     p.tweens->Step();
     // 6
     p.runtime->FlushDestroyed();
-    // 7
-    if (p.renderer) {
+    // 7 (headless, a picture is drawn only when one is asked for: see SaveScreenshot)
+    if (p.renderer && p.window) {
         Draw();
         p.renderer->Present();
     }
@@ -314,7 +314,7 @@ bool App::SaveScreenshot(const std::string& path) {
         Log::Error("cannot write the screenshot '" + path + "': this run draws nothing");
         return false;
     }
-    Draw();  // the frame as it stands, drawn again so that a window's back buffer can be read
+    Draw();  // the frame as it stands (again, in a window, so that the back buffer can be read)
     std::string error;
     if (!SavePng(p_->renderer->ReadPixels(), path, &error)) {
         Log::Error("cannot write the screenshot '" + path + "': " + error);
