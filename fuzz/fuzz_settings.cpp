@@ -12,6 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)quiet;
     game::GameSettings settings;
     std::vector<std::string> problems;
-    game::GameSettings::Apply(settings, std::string(reinterpret_cast<const char*>(data), size), "fuzz.json", problems);
+    game::GameSettings::Apply(settings, std::string(reinterpret_cast<const char*>(data), size), "fuzz.json",
+                              problems);
     return 0;
 }

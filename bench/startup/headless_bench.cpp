@@ -4,6 +4,7 @@
 //  - peak resident memory over `--autoplay 60` from a fresh data folder (goal: at most 60 MB), printed
 //    against the peak of `--frames 1`, what merely starting costs.
 // Usage: headless_bench [--runs N]
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
@@ -12,7 +13,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <spawn.h>
 #include <string>
 #include <vector>
 
@@ -68,7 +68,8 @@ int main(int argc, char** argv) {
     std::vector<double> plain, picture;
     for (int i = 0; i < runs; ++i) {
         const Outcome a = Run({"--headless", "--frames", "600", "--data-dir", data});
-        const Outcome b = Run({"--headless", "--frames", "600", "--data-dir", data, "--screenshot", dir + "/x.png"});
+        const Outcome b =
+            Run({"--headless", "--frames", "600", "--data-dir", data, "--screenshot", dir + "/x.png"});
         ok = ok && a.ok && b.ok;
         plain.push_back(a.ms);
         picture.push_back(b.ms);
@@ -83,9 +84,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     const double p = Median(plain), q = Median(picture);
-    std::printf("600 headless frames, median of %d: %.1f ms; with --screenshot %.1f ms; ratio %.2f (goal: about 1)\n",
-                runs, p, q, p > 0 ? q / p : 0);
-    std::printf("peak resident memory: --autoplay 60 %.1f MB, --frames 1 %.1f MB, ratio %.2f (goal: <= 60 MB)\n",
-                autoplay.peakMb, started.peakMb, started.peakMb > 0 ? autoplay.peakMb / started.peakMb : 0);
+    std::printf(
+        "600 headless frames, median of %d: %.1f ms; with --screenshot %.1f ms; ratio %.2f (goal: about 1)\n",
+        runs, p, q, p > 0 ? q / p : 0);
+    std::printf(
+        "peak resident memory: --autoplay 60 %.1f MB, --frames 1 %.1f MB, ratio %.2f (goal: <= 60 MB)\n",
+        autoplay.peakMb, started.peakMb, started.peakMb > 0 ? autoplay.peakMb / started.peakMb : 0);
     return 0;
 }

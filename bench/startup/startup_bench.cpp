@@ -32,8 +32,10 @@ int main(int argc, char** argv) {
     int runs = 15;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if (a == "--window") window = true;
-        else if (a == "--runs" && i + 1 < argc) runs = std::max(1, std::atoi(argv[++i]));
+        if (a == "--window")
+            window = true;
+        else if (a == "--runs" && i + 1 < argc)
+            runs = std::max(1, std::atoi(argv[++i]));
     }
     const std::string dir = bench::MakeTempDir();
     const std::string gameDir = dir + "/game", floorDir = dir + "/floor";
@@ -58,7 +60,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     const double g = Median(game), f = Median(floor);
-    std::printf("start-up %s, median of %d: game %.1f ms, floor %.1f ms, ratio %.2f (goals: <= 150 ms, <= 2.00)\n",
-                window ? "in a window" : "headless", runs, g, f, f > 0 ? g / f : 0);
+    std::printf(
+        "start-up %s, median of %d: game %.1f ms, floor %.1f ms, ratio %.2f (goals: <= 150 ms, <= 2.00)\n",
+        window ? "in a window" : "headless", runs, g, f, f > 0 ? g / f : 0);
     return 0;
 }

@@ -31,8 +31,10 @@ struct Header {
 }  // namespace
 
 std::string ClipCache::DefaultFolder() {
-    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg) return std::string(xdg) + "/ghosttracks/audio";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.cache/ghosttracks/audio";
+    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg)
+        return std::string(xdg) + "/ghosttracks/audio";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.cache/ghosttracks/audio";
     return {};
 }
 
@@ -46,7 +48,8 @@ uint64_t ClipCache::Mix(uint64_t key, std::string_view text) {
 
 std::string ClipCache::PathOf(const std::string& name) const {
     std::string file;
-    for (char c : name) file += (std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_') ? c : '_';
+    for (char c : name)
+        file += (std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_') ? c : '_';
     return folder_ + "/" + file + ".clip";
 }
 
@@ -61,9 +64,11 @@ std::string ClipCache::Encode(const AudioClip& clip, uint64_t key) {
     h.samples = isFloat ? clip.floatSamples().size() : clip.int16Samples().size();
     std::string bytes(reinterpret_cast<const char*>(&h), sizeof h);
     if (isFloat)
-        bytes.append(reinterpret_cast<const char*>(clip.floatSamples().data()), clip.floatSamples().size() * sizeof(float));
+        bytes.append(reinterpret_cast<const char*>(clip.floatSamples().data()),
+                     clip.floatSamples().size() * sizeof(float));
     else
-        bytes.append(reinterpret_cast<const char*>(clip.int16Samples().data()), clip.int16Samples().size() * sizeof(int16_t));
+        bytes.append(reinterpret_cast<const char*>(clip.int16Samples().data()),
+                     clip.int16Samples().size() * sizeof(int16_t));
     return bytes;
 }
 
@@ -71,7 +76,8 @@ namespace {
 // The header's sample count and layout, when it is a header of a clip with this key and total size.
 bool CheckHeader(const Header& h, uint64_t key, uint64_t totalBytes) {
     if (std::memcmp(h.magic, MAGIC, sizeof MAGIC) != 0 || h.key != key) return false;
-    if (h.channels < 1 || h.channels > 2 || h.sampleRate < 1 || h.sampleRate > 384000 || h.format > 1) return false;
+    if (h.channels < 1 || h.channels > 2 || h.sampleRate < 1 || h.sampleRate > 384000 || h.format > 1)
+        return false;
     if (h.samples == 0 || h.samples > MAX_SAMPLES || h.samples % h.channels != 0) return false;
     const uint64_t width = h.format == 0 ? sizeof(float) : sizeof(int16_t);
     return totalBytes >= sizeof h && totalBytes - sizeof h == h.samples * width;
@@ -99,10 +105,12 @@ bool ClipCache::Decode(std::string_view bytes, uint64_t key, const std::string& 
     std::memcpy(&h, bytes.data(), sizeof h);
     if (!CheckHeader(h, key, bytes.size())) return false;
     const char* data = bytes.data() + sizeof h;
-    return ReadSamples(h, name, [&](char* dst, size_t n) { return std::memcpy(dst, data, n), true; }, out);
+    return ReadSamples(
+        h, name, [&](char* dst, size_t n) { return std::memcpy(dst, data, n), true; }, out);
 }
 
-AudioClip ClipCache::LoadOrMake(const std::string& name, uint64_t key, const std::function<AudioClip()>& make) const {
+AudioClip ClipCache::LoadOrMake(const std::string& name, uint64_t key,
+                                const std::function<AudioClip()>& make) const {
     if (folder_.empty()) return make();
     const std::string path = PathOf(name);
     {
@@ -111,8 +119,10 @@ AudioClip ClipCache::LoadOrMake(const std::string& name, uint64_t key, const std
         Header h{};
         in.seekg(0);
         AudioClip cached;
-        if (size > 0 && in.read(reinterpret_cast<char*>(&h), sizeof h) && CheckHeader(h, key, uint64_t(size)) &&
-            ReadSamples(h, name, [&](char* dst, size_t n) { return bool(in.read(dst, std::streamsize(n))); }, cached))
+        if (size > 0 && in.read(reinterpret_cast<char*>(&h), sizeof h) &&
+            CheckHeader(h, key, uint64_t(size)) &&
+            ReadSamples(
+                h, name, [&](char* dst, size_t n) { return bool(in.read(dst, std::streamsize(n))); }, cached))
             return cached;
     }
     AudioClip made = make();
@@ -128,7 +138,8 @@ AudioClip ClipCache::LoadOrMake(const std::string& name, uint64_t key, const std
         if (!out.flush()) {
             out.close();
             fs::remove(temp, ec);
-            Log::Info("audio: cannot keep '" + name + "' in " + folder_ + "; it is made again at every start");
+            Log::Info("audio: cannot keep '" + name + "' in " + folder_ +
+                      "; it is made again at every start");
             return made;
         }
     }

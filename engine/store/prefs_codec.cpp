@@ -23,7 +23,8 @@ std::optional<int32_t> DecodeInt(const StoredCell& cell) {
     } else {
         return std::nullopt;
     }
-    if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max()) return std::nullopt;
+    if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max())
+        return std::nullopt;
     return int32_t(v);
 }
 

@@ -57,11 +57,12 @@ OpenError CheckFile(sqlite3* db, bool& fresh) {
     if (!isTable) return {Outcome::BadFile, "it has no prefs table"};
 
     std::string columns;
-    rc = PrefsRows::Query(db, "SELECT name, pk FROM pragma_table_info('prefs') ORDER BY cid", [&](sqlite3_stmt* s) {
-        if (!columns.empty()) columns += ',';
-        columns += PrefsRows::Text(s, 0);
-        if (sqlite3_column_int(s, 1)) columns += '*';
-    });
+    rc = PrefsRows::Query(db, "SELECT name, pk FROM pragma_table_info('prefs') ORDER BY cid",
+                          [&](sqlite3_stmt* s) {
+                              if (!columns.empty()) columns += ',';
+                              columns += PrefsRows::Text(s, 0);
+                              if (sqlite3_column_int(s, 1)) columns += '*';
+                          });
     if (rc != SQLITE_OK) return Failure(db, rc, "reading the prefs columns");
     if (columns != "key*,type,value") return {Outcome::BadFile, "the prefs table has columns " + columns};
     return {};
@@ -85,14 +86,15 @@ std::string MoveAside(const std::string& path, const std::string& reason) {
         target = path + ".corrupt-" + Timestamp() + "-" + std::to_string(n);
     fs::rename(path, target, ec);
     if (ec) {
-        Log::Error("prefs: " + path + " is not a valid store (" + reason + ") and cannot be moved to " + target +
-                   " (" + ec.message() + "); values will not be saved");
+        Log::Error("prefs: " + path + " is not a valid store (" + reason + ") and cannot be moved to " +
+                   target + " (" + ec.message() + "); values will not be saved");
         return {};
     }
     for (const char* suffix : {"-wal", "-shm"}) {
         std::error_code sideEc;
         if (fs::exists(path + suffix, sideEc)) fs::rename(path + suffix, target + suffix, sideEc);
-        if (sideEc) fs::remove(path + suffix, sideEc);  // a stale journal must not be replayed into the fresh file
+        if (sideEc)
+            fs::remove(path + suffix, sideEc);  // a stale journal must not be replayed into the fresh file
     }
     return target;
 }
@@ -133,13 +135,16 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& path, Pref
             error = {Outcome::Unavailable, "the file is read-only"};
         if (error.outcome == Outcome::Ok) {
             std::string mode;
-            PrefsRows::Query(raw, "PRAGMA journal_mode=WAL", [&](sqlite3_stmt* s) { mode = PrefsRows::Text(s, 0); });
-            if (mode != "wal" && !quiet) Log::Warning("prefs: " + path + " stays in journal mode '" + mode + "'");
+            PrefsRows::Query(raw, "PRAGMA journal_mode=WAL",
+                             [&](sqlite3_stmt* s) { mode = PrefsRows::Text(s, 0); });
+            if (mode != "wal" && !quiet)
+                Log::Warning("prefs: " + path + " stays in journal mode '" + mode + "'");
             PrefsRows::Query(raw, "PRAGMA synchronous=NORMAL");
             if (fresh && (rc = PrefsRows::Query(raw, CREATE_TABLE)) != SQLITE_OK)
                 error = Failure(raw, rc, "creating the prefs table");
         }
-        if (error.outcome == Outcome::Ok && !self->Prepare()) error = {Outcome::Unavailable, sqlite3_errmsg(raw)};
+        if (error.outcome == Outcome::Ok && !self->Prepare())
+            error = {Outcome::Unavailable, sqlite3_errmsg(raw)};
         if (error.outcome == Outcome::Ok) {
             if (movedTo.empty()) return self;
             // The rows read from the damaged file go into the fresh one in one commit.
@@ -148,7 +153,8 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& path, Pref
             if (!self->Write(carried)) return nullptr;
             out = std::move(salvaged);
             Log::Warning("prefs: " + path + " was damaged (" + badReason + "); kept it as " + movedTo +
-                         " and carried the " + std::to_string(out.size()) + " values that still read into a fresh store");
+                         " and carried the " + std::to_string(out.size()) +
+                         " values that still read into a fresh store");
             return self;
         }
 
@@ -166,12 +172,14 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& path, Pref
         if (movedTo.empty() && fs::is_regular_file(path, ec)) {
             if (auto readOnly = OpenReadOnly(path, out)) {
                 if (!quiet)
-                    Log::Error("prefs: cannot write to " + path + " (" + error.reason +
-                               "); progress is loaded read-only and cannot be saved until the file can be written");
+                    Log::Error(
+                        "prefs: cannot write to " + path + " (" + error.reason +
+                        "); progress is loaded read-only and cannot be saved until the file can be written");
                 return readOnly;
             }
         }
-        if (!quiet) Log::Error("prefs: cannot use " + path + " (" + error.reason + "); changes will not be saved");
+        if (!quiet)
+            Log::Error("prefs: cannot use " + path + " (" + error.reason + "); changes will not be saved");
         return nullptr;
     }
     return nullptr;
@@ -205,7 +213,8 @@ bool PrefsDatabase::Prepare() {
         return rc == SQLITE_OK;
     };
     // IMMEDIATE takes the write lock at the start, so a batch never meets a lock half-way through.
-    return prepare(begin_, "BEGIN IMMEDIATE") && prepare(commit_, "COMMIT") && prepare(rollback_, "ROLLBACK") &&
+    return prepare(begin_, "BEGIN IMMEDIATE") && prepare(commit_, "COMMIT") &&
+           prepare(rollback_, "ROLLBACK") &&
            prepare(put_, "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)") &&
            prepare(delete_, "DELETE FROM prefs WHERE key = ?1") && prepare(deleteAll_, "DELETE FROM prefs") &&
            prepare(checkpoint_, "PRAGMA wal_checkpoint(TRUNCATE)");
@@ -254,7 +263,8 @@ bool PrefsDatabase::Write(const PrefsBatch& batch) {
         return false;
     }
     bool ok = !batch.clearAll || Step(deleteAll_.get());
-    for (auto it = batch.changes.begin(); ok && it != batch.changes.end(); ++it) ok = WriteChange(it->first, it->second);
+    for (auto it = batch.changes.begin(); ok && it != batch.changes.end(); ++it)
+        ok = WriteChange(it->first, it->second);
     if (!ok) ReportFailure("writing a value");
     if (ok && !Step(commit_.get())) {
         ReportFailure("committing");

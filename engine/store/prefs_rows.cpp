@@ -24,13 +24,15 @@ StoredCell Cell(sqlite3_stmt* stmt, int col) {
         case SQLITE_TEXT: {
             cell.kind = StoredCell::Kind::Text;
             const unsigned char* text = sqlite3_column_text(stmt, col);
-            cell.bytes = std::string_view(reinterpret_cast<const char*>(text), size_t(sqlite3_column_bytes(stmt, col)));
+            cell.bytes = std::string_view(reinterpret_cast<const char*>(text),
+                                          size_t(sqlite3_column_bytes(stmt, col)));
             break;
         }
         case SQLITE_BLOB: {
             cell.kind = StoredCell::Kind::Blob;
             const void* blob = sqlite3_column_blob(stmt, col);
-            cell.bytes = std::string_view(static_cast<const char*>(blob), size_t(sqlite3_column_bytes(stmt, col)));
+            cell.bytes =
+                std::string_view(static_cast<const char*>(blob), size_t(sqlite3_column_bytes(stmt, col)));
             break;
         }
         default:

@@ -1,5 +1,7 @@
 // The clip cache: a clip made once is read back sample for sample; a changed key, a damaged file or a
 // folder that cannot be written makes the clip again, and never gives a wrong one.
+#include "engine/audio/clip_cache.hpp"
+
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -7,7 +9,6 @@
 #include <fstream>
 #include <string>
 
-#include "engine/audio/clip_cache.hpp"
 #include "engine/audio/sequencer.hpp"
 
 namespace engine {
@@ -54,9 +55,9 @@ TEST_F(ClipCacheTest, ADamagedFileOrAnUnwritableFolderMakesTheClipAgain) {
     const std::string path = dir + "/Tune.clip";
     const std::string bytes = ClipCache::Encode(good, 7);
     const std::string damaged[] = {
-        bytes.substr(0, bytes.size() - 1),                    // cut short
-        bytes + "x",                                          // too long
-        "GTCLIP01",                                           // a header cut short
+        bytes.substr(0, bytes.size() - 1),                                      // cut short
+        bytes + "x",                                                            // too long
+        "GTCLIP01",                                                             // a header cut short
         std::string(bytes).replace(32, 8, "\xff\xff\xff\xff\xff\xff\xff\x7f"),  // a huge sample count
     };
     for (const std::string& b : damaged) {

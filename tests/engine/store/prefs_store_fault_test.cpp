@@ -60,7 +60,8 @@ TEST_F(PrefsStoreTest, AReaderAtFirstLaunchDelaysTheSaveButLosesNothing) {
     EXPECT_TRUE(store.IsPersistent());
     EXPECT_FALSE(store.HasUnsavedChanges());
     RawDb raw(DbPath());
-    EXPECT_EQ(raw.Rows("SELECT key, value FROM prefs ORDER BY key"), (std::vector<std::string>{"coins|50", "level|2"}));
+    EXPECT_EQ(raw.Rows("SELECT key, value FROM prefs ORDER BY key"),
+              (std::vector<std::string>{"coins|50", "level|2"}));
     EXPECT_EQ(raw.Rows("PRAGMA journal_mode"), std::vector<std::string>{"wal"});
 }
 

@@ -1,8 +1,8 @@
 // The real game killed with SIGKILL at random moments of --autoplay: after every kill the save passes
 // SQLite's integrity check, the game starts again on it, and no progress that a reader saw committed
 // before the kill is missing afterwards.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sqlite3.h>
@@ -70,7 +70,8 @@ std::string IntegrityCheck(const std::string& path) {
     std::string verdict = "cannot open";
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
         sqlite3_stmt* s = nullptr;
-        if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
+        if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &s, nullptr) == SQLITE_OK &&
+            sqlite3_step(s) == SQLITE_ROW)
             verdict = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
         sqlite3_finalize(s);
     }
@@ -98,7 +99,8 @@ TEST_P(CrashSafetyTest, KilledAutoplayLosesNothingCommitted) {
     int failures = 0;
     for (int run = 0; run < KILLS; ++run) {
         SCOPED_TRACE("run " + std::to_string(run));
-        const pid_t pid = Spawn({"--headless", "--data-dir", dir.path(), "--autoplay", "1260", "--seed", std::to_string(run)});
+        const pid_t pid = Spawn(
+            {"--headless", "--data-dir", dir.path(), "--autoplay", "1260", "--seed", std::to_string(run)});
         ASSERT_GT(pid, 0);
         // A reader polls what is committed until the kill.
         Progress seen;
