@@ -7,7 +7,7 @@ cd "$(dirname "$0")"
 
 PACKAGES=(cmake g++ ninja-build pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libharfbuzz-dev libsqlite3-dev nlohmann-json3-dev libfontconfig-dev fonts-noto-core libgtest-dev
-  libbenchmark-dev sqlite3 libcurl4-openssl-dev)
+  libbenchmark-dev sqlite3 libcurl4-openssl-dev clang libclang-rt-14-dev)
 
 install_missing() {
   local missing=()
@@ -39,6 +39,8 @@ case "${1:-}" in
     # Leaks are checked too; the fonts' and SDL's own caches are released at exit.
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
       ctest --test-dir build-tests -j "$(jobs)" --output-on-failure
+    # A short run of every fuzzing harness (8 s each); `bash fuzz/run.sh 600` is the longer run.
+    bash fuzz/run.sh 8
     ;;
   *)
     echo "usage: bash build.sh play [game options] | bash build.sh test" >&2

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <optional>
 
+#include "engine/app/data_dir_lock.hpp"
 #include "engine/app/scene_dump.hpp"
 #include "engine/audio/audio_device.hpp"
 #include "engine/audio/silent_audio_device.hpp"
@@ -79,6 +80,7 @@ struct App::Parts {
     std::string assetDir;
     std::string dataDir;
     // Declared in the order they are needed; destroyed in reverse after the scenes are torn down.
+    DataDirLock dataDirLock;
     std::unique_ptr<PrefsStore> store;
     std::unique_ptr<TextEngine> text;
     std::unique_ptr<Localization> localization;
@@ -150,7 +152,15 @@ bool App::Init(std::string* error) {
     std::error_code ec;
     std::filesystem::create_directories(p.dataDir, ec);
     if (ec) Log::Warning("cannot create the data folder '" + p.dataDir + "': " + ec.message());
-    else Log::SetFile(p.dataDir + "/ghosttracks.log");
+    // Two copies on one save would each overwrite what the other recorded.
+    if (p.dataDirLock.Acquire(p.dataDir) == DataDirLock::Result::TakenByAnother) {
+        if (error)
+            *error = "another copy of Ghost Tracks is already running with the data folder '" + p.dataDir +
+                     "'; close it first, or give this one another --data-dir";
+        p.exitCode = 1;
+        return false;
+    }
+    if (!ec) Log::SetFile(p.dataDir + "/ghosttracks.log");
 
     // A script that does not parse is a bad command-line value: refuse it before anything starts.
     if (!p.options.script.empty()) {
@@ -239,7 +249,7 @@ bool App::Start(const std::string& firstScene, std::string* error) {
 // | 4    | Update of every active component, in creation order                                  |
 // | 5    | resume routines whose wait is over, fire due delayed calls, advance tweens           |
 // | 6    | destroy what was marked for destruction during the frame                             |
-// | 7    | draw, when there is a renderer; commit the frame's store writes                      |
+// | 7    | draw, in a window; commit the frame's store writes                                   |
 bool App::Frame() {
     Parts& p = *p_;
     if (p.quit) return false;
@@ -265,8 +275,8 @@ bool App::Frame() {
     p.tweens->Step();
     // 6
     p.runtime->FlushDestroyed();
-    // 7
-    if (p.renderer) {
+    // 7 (headless, a picture is drawn only when one is asked for: see SaveScreenshot)
+    if (p.renderer && p.window) {
         Draw();
         p.renderer->Present();
     }
@@ -310,7 +320,7 @@ bool App::SaveScreenshot(const std::string& path) {
         Log::Error("cannot write the screenshot '" + path + "': this run draws nothing");
         return false;
     }
-    Draw();  // the frame as it stands, drawn again so that a window's back buffer can be read
+    Draw();  // the frame as it stands (again, in a window, so that the back buffer can be read)
     std::string error;
     if (!SavePng(p_->renderer->ReadPixels(), path, &error)) {
         Log::Error("cannot write the screenshot '" + path + "': " + error);
@@ -327,7 +337,12 @@ bool App::DumpScene(const std::string& path) {
         return false;
     }
     f << SceneToJson(p_->runtime->ActiveScene()).dump(2) << '\n';
-    return bool(f);
+    f.close();  // a full disk shows only when the last bytes go out
+    if (!f) {
+        Log::Error("cannot write the scene dump '" + path + "': the write failed");
+        return false;
+    }
+    return true;
 }
 
 }  // namespace engine

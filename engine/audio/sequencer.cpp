@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
+
+#include "engine/audio/clip_cache.hpp"
 
 namespace engine {
 
@@ -127,6 +130,33 @@ bool Sequencer::ParseNotes(std::string_view text, std::vector<Note>& out, std::s
     out.insert(out.end(), notes.begin(), notes.end());
     if (error) error->clear();
     return true;
+}
+
+uint64_t Sequencer::Fingerprint(bool loop, float level) const {
+    std::string text = "v" + std::to_string(Synth::CODE_VERSION) + " " + std::to_string(sampleRate_) + " ";
+    char number[64];
+    auto add = [&](double v) {
+        std::snprintf(number, sizeof number, "%.9g,", v);
+        text += number;
+    };
+    add(bpm_);
+    add(loop ? 1 : 0);
+    add(level);
+    for (const SequencerPart& p : parts_) {
+        const Tone& t = p.voice;
+        text += "|";
+        for (double v : {double(int(t.wave)), double(t.startHz), double(t.endHz), double(t.exponentialSweep),
+                         double(t.seconds), double(t.volume), double(t.duty), double(t.lowPassHz),
+                         double(t.envelope.attack), double(t.envelope.decay), double(t.envelope.sustain),
+                         double(t.envelope.release), double(p.gate)})
+            add(v);
+        for (const Note& n : p.notes) {
+            add(n.pitch);
+            add(n.beats);
+            add(n.velocity);
+        }
+    }
+    return ClipCache::Mix(14695981039346656037ull, text);
 }
 
 }  // namespace engine

@@ -43,6 +43,9 @@ class Sequencer {
     /// exactly LengthFrames long and tails wrap to the start; without, it runs on until the last
     /// release has faded.
     AudioClip Render(std::string name, bool loop, float level = 1) const;
+    /// A key for what Render(name, loop, level) makes: every part, note and voice setting, the rate and
+    /// the synthesis code's version. Two tunes with the same key render the same samples.
+    uint64_t Fingerprint(bool loop, float level) const;
 
     /// Reads a note list such as "C4:1 E4:0.5 -:1 F#3:2@0.6": a note name with its octave (or '-' for a
     /// rest), ':' and its beats, and an optional '@' velocity. Notes are appended to out; on a bad token

@@ -29,6 +29,9 @@ struct Tone {
 class Synth {
   public:
     static constexpr int SAMPLE_RATE = 44100;
+    /// Changes whenever the samples this code makes from the same tones change (kept clips are then
+    /// made again): raise it with any change to oscillators, envelopes, filters, mixing or normalising.
+    static constexpr int CODE_VERSION = 1;
     /// Loudest sample of a finished clip: a little headroom below full scale.
     static constexpr float DEFAULT_PEAK = 0.89f;
 

@@ -1,6 +1,7 @@
 #include "engine/input/input_script.hpp"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -26,9 +27,18 @@ bool AtEnd(std::istringstream& in) {
 }  // namespace
 
 bool InputScript::Load(const std::string& path, std::string* error) {
+    // Only a plain file of a sensible size: a folder reads as empty and a device may never end.
+    constexpr std::uintmax_t MAX_BYTES = 4 << 20;
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    std::string why;
+    if (ec || !std::filesystem::exists(status)) why = "it does not exist";
+    else if (!std::filesystem::is_regular_file(status)) why = "it is not a plain file";
+    else if (std::filesystem::file_size(path, ec) > MAX_BYTES || ec) why = "it is larger than 4 MB";
     std::ifstream f(path);
-    if (!f) {
-        if (error) *error = "cannot read the script '" + path + "'";
+    if (why.empty() && !f) why = "it cannot be opened";
+    if (!why.empty()) {
+        if (error) *error = "cannot read the script '" + path + "': " + why;
         return false;
     }
     std::stringstream ss;

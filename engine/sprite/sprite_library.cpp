@@ -47,6 +47,14 @@ SpriteRef Load(const std::string& name) {
         Log::Error("sprite '" + name + "': " + path + " has no usable width/height or viewBox");
         return nullptr;
     }
+    // Sizes are laid out in pixels of a 1080x1920 screen: anything far past that is a broken file, and
+    // would ask for an absurd picture.
+    constexpr float MAX_DECLARED_SIDE = 16384;
+    if (!(size.x > 0 && size.y > 0 && size.x <= MAX_DECLARED_SIDE && size.y <= MAX_DECLARED_SIDE)) {
+        Log::Error("sprite '" + name + "': " + path + " declares a size of " + std::to_string(size.x) +
+                   " x " + std::to_string(size.y) + " pixels; each side must be above 0 and at most 16384");
+        return nullptr;
+    }
     return std::make_shared<const Sprite>(name, text.str(), size);
 }
 }  // namespace

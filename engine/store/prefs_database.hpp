@@ -1,8 +1,11 @@
 #pragma once
 // The SQLite side of PrefsStore: one table `prefs` (key TEXT PRIMARY KEY, type TEXT, value) in WAL mode.
-// Opening checks the file and moves a bad one aside; writes are bound to statements prepared once and
-// gathered into one transaction until Commit.
+// Opening checks the file: a damaged or foreign one has its readable rows carried into a fresh store and
+// is kept aside; one that cannot be written is opened read-only. A frame's changes are written as one
+// batch in one transaction, which either commits whole or leaves the file untouched.
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,25 +16,33 @@ struct sqlite3_stmt;
 
 namespace engine {
 
+/// The changes not yet in the file: every key set (a value) or deleted (none), after an optional wipe.
+struct PrefsBatch {
+    bool clearAll = false;
+    std::map<std::string, std::optional<PrefsValue>, std::less<>> changes;
+    bool Empty() const { return !clearAll && changes.empty(); }
+};
+
 class PrefsDatabase {
   public:
+    /// How long a write waits for another process's lock before the batch is kept for later.
+    static constexpr int BUSY_TIMEOUT_MS = 25;
+
     ~PrefsDatabase();
     PrefsDatabase(const PrefsDatabase&) = delete;
     PrefsDatabase& operator=(const PrefsDatabase&) = delete;
 
     /// Opens or creates the database at path and loads its rows into out (rows that do not read are
-    /// skipped and logged). A file that is not a valid store is moved aside with a timestamped name and
-    /// a fresh one is created. Returns null, with the reason logged, when no usable file can be had.
-    static std::unique_ptr<PrefsDatabase> Open(const std::string& path, PrefsMap& out);
+    /// skipped and logged). A damaged or foreign file is moved aside with a timestamped name, and the rows
+    /// that still read are carried into a fresh file. A file that exists but cannot be written is opened
+    /// read-only. Returns null when no file can be had; quiet keeps a failure out of the log (retries).
+    static std::unique_ptr<PrefsDatabase> Open(const std::string& path, PrefsMap& out, bool quiet = false);
 
-    /// Writes one value (inside the frame's transaction). False on a failed write, which is logged.
-    bool Put(std::string_view key, const PrefsValue& value);
-    /// Deletes one key. False on a failed write.
-    bool Delete(std::string_view key);
-    /// Deletes every row. False on a failed write.
-    bool DeleteAll();
-    /// Commits the open transaction, if any. False when the commit failed.
-    bool Commit();
+    /// True when the file was opened read-only: Write then always fails.
+    bool ReadOnly() const { return readOnly_; }
+    /// Writes the batch in one transaction. False (logged once until a write succeeds) leaves the file
+    /// as it was, so the caller keeps the batch and tries again.
+    bool Write(const PrefsBatch& batch);
     /// Copies the journal into the database file and truncates it.
     void Checkpoint();
 
@@ -45,20 +56,22 @@ class PrefsDatabase {
     using Statement = std::unique_ptr<sqlite3_stmt, StmtFinalizer>;
 
     PrefsDatabase(std::string path, sqlite3* db);
+    static std::unique_ptr<PrefsDatabase> OpenReadOnly(const std::string& path, PrefsMap& out);
     bool Prepare();
-    bool Begin();
-    bool Run(sqlite3_stmt* stmt, const char* what);
+    bool Step(sqlite3_stmt* stmt);
+    bool WriteChange(std::string_view key, const std::optional<PrefsValue>& value);
     void ReportFailure(const char* what);
 
     std::string path_;
     std::unique_ptr<sqlite3, DbCloser> db_;  // declared before the statements: they finalize first
     Statement begin_;
     Statement commit_;
+    Statement rollback_;
     Statement put_;
     Statement delete_;
     Statement deleteAll_;
     Statement checkpoint_;
-    bool inTransaction_ = false;
+    bool readOnly_ = false;
     bool failing_ = false;  // a failure was logged; quiet until a write succeeds again
 };
 

@@ -1,5 +1,6 @@
 #include "engine/store/prefs_store.hpp"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 
@@ -50,19 +51,63 @@ bool PrefsStore::Open(const std::string& dataDir) {
                    "); changes will not be saved");
         return false;
     }
-    std::string path = (std::filesystem::path(dataDir) / FILE_NAME).string();
-    db_ = PrefsDatabase::Open(path, values_);
-    if (db_) path_ = std::move(path);
-    return db_ != nullptr;
+    path_ = (std::filesystem::path(dataDir) / FILE_NAME).string();
+    db_ = PrefsDatabase::Open(path_, values_);
+    delay_ = std::chrono::milliseconds(0);
+    if (!IsPersistent()) ScheduleRetry();
+    return IsPersistent();
+}
+
+void PrefsStore::SetRetryDelays(std::chrono::milliseconds first, std::chrono::milliseconds last) {
+    firstDelay_ = first;
+    lastDelay_ = std::max(first, last);
+}
+
+void PrefsStore::ScheduleRetry() {
+    delay_ = delay_.count() == 0 ? firstDelay_ : std::min(delay_ * 2, lastDelay_);
+    nextTry_ = Clock::now() + delay_;
+}
+
+// Opens the file again after it could not be written: its rows, with this session's changes on top,
+// become the values.
+void PrefsStore::Reopen() {
+    PrefsMap rows;
+    std::unique_ptr<PrefsDatabase> db = PrefsDatabase::Open(path_, rows, /*quiet=*/true);
+    if (!db || (db_ && db->ReadOnly())) return;
+    if (pending_.clearAll) rows.clear();
+    for (const auto& [key, value] : pending_.changes) {
+        if (value) rows.insert_or_assign(key, *value);
+        else rows.erase(key);
+    }
+    values_ = std::move(rows);
+    db_ = std::move(db);
+    if (!db_->ReadOnly()) Log::Info("prefs: " + path_ + " can be written again");
+}
+
+// Writes the kept changes; false when they stay kept. Unless forced, waits out the delay after a failure.
+bool PrefsStore::Flush(bool force) {
+    if (path_.empty()) return pending_.Empty();
+    if (!force && Clock::now() < nextTry_) return false;
+    if (!IsPersistent()) Reopen();
+    if (!IsPersistent() || !db_->Write(pending_)) {
+        ScheduleRetry();
+        return false;
+    }
+    pending_ = {};
+    delay_ = std::chrono::milliseconds(0);
+    return true;
 }
 
 void PrefsStore::CommitFrame() {
-    if (db_) db_->Commit();
+    if (!pending_.Empty() || (!path_.empty() && !IsPersistent())) Flush(false);
 }
 
 void PrefsStore::Close() {
-    db_.reset();  // the database commits as it closes
+    if (!path_.empty() && !pending_.Empty() && !Flush(true))
+        Log::Error("prefs: " + std::to_string(pending_.changes.size()) + " changes could not be saved to " + path_);
+    db_.reset();
     path_.clear();
+    pending_ = {};
 }
 
 int32_t PrefsStore::GetInt(std::string_view key, int32_t absent) const {
@@ -104,7 +149,7 @@ void PrefsStore::Set(std::string_view key, PrefsValue value) {
         if (SameValue(it->second, value)) return;
         it->second = std::move(value);
     }
-    if (db_) db_->Put(key, it->second);
+    pending_.changes.insert_or_assign(std::string(key), it->second);
 }
 
 bool PrefsStore::HasKey(std::string_view key) const {
@@ -115,18 +160,19 @@ void PrefsStore::DeleteKey(std::string_view key) {
     auto it = values_.find(key);
     if (it == values_.end()) return;
     values_.erase(it);
-    if (db_) db_->Delete(key);
+    pending_.changes.insert_or_assign(std::string(key), std::nullopt);
 }
 
 void PrefsStore::DeleteAll() {
     values_.clear();
-    if (db_) db_->DeleteAll();  // also drops rows that were skipped at load
+    pending_ = {};
+    pending_.clearAll = true;  // also drops rows that were skipped at load
 }
 
 void PrefsStore::Save() {
-    if (!db_) return;
-    db_->Commit();
-    db_->Checkpoint();
+    if (pending_.Empty() || Flush(true)) {
+        if (IsPersistent()) db_->Checkpoint();
+    }
 }
 
 }  // namespace engine

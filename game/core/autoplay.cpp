@@ -40,6 +40,9 @@ constexpr int CLICK_INTERVAL_FRAMES = 60;
 // Names of the buttons that lead on, best first; any other button of a pop-up is the last resort.
 const char* const FORWARD_NAMES[] = {"PlayOn", "Play", "Next", "Continue", "Collect", "Claim", "Ok", "Close", "No", "Later", "Back"};
 
+// The celebration a level may lead to instead of its completed dialog.
+constexpr const char* CELEBRATION_999_SCENE = "999GhostsScene";
+
 enum class Phase { WaitLevel, WaitWin, Advance };
 
 struct Player {
@@ -245,6 +248,32 @@ struct Player {
         return PopUpScript::instance && PopUpScript::instance->boolLevel1 && GameObject::Find("Level1popUp");
     }
 
+    // The 999-ghosts celebration takes the place of the level's dialog. The level it follows is already
+    // recorded (its stars, coins and ghosts are stored before the celebration loads), so it counts as done;
+    // the start button (shown once the count-up ends) goes on to the furthest level. True while the scene
+    // stands.
+    bool PressOnThroughCelebration999(const std::string& active) {
+        if (active != CELEBRATION_999_SCENE) return false;
+        if (phase == Phase::WaitWin && counted) {
+            ++done;
+            finishing = done >= target;
+            Enter(Phase::WaitLevel);
+        }
+        if (InPhase() > Autoplay::ADVANCE_TIMEOUT_SECONDS) {
+            Fail("could not leave the 999-ghosts celebration");
+            return true;
+        }
+        if (++framesSinceClick < CLICK_INTERVAL_FRAMES) return true;
+        for (const char* name : {"StartButton", "SkipButton"})
+            if (GameObject* g = GameObject::Find(name); g && g->activeInHierarchy())
+                if (auto* b = g->GetComponent<engine::Button>(); b && b->IsInteractable()) {
+                    framesSinceClick = 0;
+                    QueueTap(ScreenOf(*g));
+                    break;
+                }
+        return true;
+    }
+
     void Frame() {
         if (app->quitting()) return;
         if (!steps.empty()) {
@@ -256,6 +285,7 @@ struct Player {
         if (StepThroughAd()) return;
         GameManager* gm = GameManager::instance;
         const std::string active = engine::SceneManager::GetActiveScene().name();
+        if (PressOnThroughCelebration999(active)) return;
         switch (phase) {
         case Phase::WaitLevel: {
             if (PressOnThroughEnding(active)) return;

@@ -5,6 +5,7 @@
 // `instance`. The slide input, the trace, the completion records and the level flow run on its data
 // from their own classes (TileSlider, PathTracer, LevelCompletion, LevelFlow, GhostProgress); the
 // operations below keep the game's names and hand over to them.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,9 @@ public:
     engine::Ref<engine::GameObject> boardCollider;
     int stars = 0;
     bool goalAchieved = false;
+    // The level's ghosts-collected record as it was before the win recorded this run's (the dialog pays
+    // coins for an improvement on it); unset until a win.
+    std::optional<int> ghostsCollectedBeforeWin;
 
     // Slide state.
     bool boolTouchActive = false;

@@ -107,9 +107,12 @@ void LevelCompletedDialog::CoinsAddingEffect(int n) {
     GameManager* gm = GameManager::instance;
     if (!gm) return;
     const int start = gm->PlayerCoins();
-    const int previous = SaveManager::instance
+    // The record before this win, which the win itself has already raised.
+    const int previous = gm->ghostsCollectedBeforeWin ? *gm->ghostsCollectedBeforeWin
+                         : SaveManager::instance
                              ? SaveManager::instance->GetGhostCollected(GameManager::currentLevel, GameManager::currentPack)
                              : 0;
+    gm->ghostsCollectedBeforeWin.reset();
     const int end = previous < n ? start + COINS_PER_GHOST * (n - previous) : start;
     gm->SetPlayerCoins(end);
     ShowCoins(start);

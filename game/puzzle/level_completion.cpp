@@ -40,6 +40,11 @@ void LevelCompletion::FinishLevel(GameManager& gm) {
     if (AdManager::instance) AdManager::instance->ShowInterstitial();
     const std::string starsKey = PrefsKeys::LevelStars(m, p, l);
     const int old = Store().GetInt(starsKey);
+    // Every record of the win is written in this frame, so the frame's one commit holds them all.
+    if (SaveManager* save = SaveManager::instance) {
+        gm.ghostsCollectedBeforeWin = save->GetGhostCollected(l, p);
+        save->SetGhostCollected(l, gm.stars, p);
+    }
     if (old < gm.stars) {
         Store().SetInt(starsKey, gm.stars);
         const std::string packStars = PrefsKeys::PackStars(m, p);

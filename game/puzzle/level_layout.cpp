@@ -1,6 +1,7 @@
 #include "game/puzzle/level_layout.hpp"
 
 #include <cstdlib>
+#include <limits>
 #include <set>
 #include <stdexcept>
 
@@ -26,7 +27,12 @@ const json& Need(const json& obj, const std::string& key, const std::string& pat
 
 int Int(const json& v, const std::string& path) {
     if (!v.is_number_integer()) throw FieldError(path, "must be a whole number");
-    return v.get<int>();
+    // Read wide and checked: a narrowing read would wrap 4294967297 round to 1.
+    const bool fits = v.is_number_unsigned() ? v.get<uint64_t>() <= uint64_t(std::numeric_limits<int>::max())
+                                             : v.get<int64_t>() >= std::numeric_limits<int>::min() &&
+                                                   v.get<int64_t>() <= std::numeric_limits<int>::max();
+    if (!fits) throw FieldError(path, "is out of range");
+    return int(v.get<int64_t>());
 }
 
 bool Bool(const json& obj, const std::string& key, const std::string& path, bool absent) {

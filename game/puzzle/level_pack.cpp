@@ -37,7 +37,7 @@ LevelPack::Entry LevelPack::Parse(int pack, const std::string& text, const std::
         e.fileError = fileName + ": not valid JSON";
     } else if (!j.is_object() || !j.contains("levels") || !j["levels"].is_array()) {
         e.fileError = fileName + ": field 'levels': missing or not a list";
-    } else if (!j.contains("pack") || !j["pack"].is_number_integer() || j["pack"].get<int>() != pack) {
+    } else if (!j.contains("pack") || !j["pack"].is_number_integer() || j["pack"].get<int64_t>() != pack) {
         e.fileError = fileName + ": field 'pack': must be " + std::to_string(pack);
     }
     if (!e.fileError.empty()) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/audio/clip_cache.hpp"
 #include "engine/audio/synth.hpp"
 #include "engine/core/log.hpp"
 
@@ -205,7 +206,12 @@ SoundBank SoundBank::Build() {
     bank.star1 = Star(synth, 1, 84);
     bank.star2 = Star(synth, 2, 88);
     bank.star3 = Star(synth, 3, 91);
-    bank.music1 = Share(Music1Score().Render("Music1", true, 0.7f));
+    // A minute of music takes long to make: it is made once and kept in the cache folder after.
+    const engine::Sequencer score = Music1Score();
+    constexpr float MUSIC_LEVEL = 0.7f;
+    bank.music1 = Share(engine::ClipCache(engine::ClipCache::DefaultFolder())
+                            .LoadOrMake("Music1", score.Fingerprint(true, MUSIC_LEVEL),
+                                        [&] { return score.Render("Music1", true, MUSIC_LEVEL); }));
     return bank;
 }
 

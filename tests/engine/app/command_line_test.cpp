@@ -91,6 +91,30 @@ TEST(CommandLineTest, TheBinaryExitsWithTwoOnBadInputAndZeroForHelpAndVersion) {
     EXPECT_NE(script.output.find("bad.script:2: press needs X Y"), std::string::npos) << script.output;
 }
 
+// Files given on the command line that cannot be read or written end the run with a message naming
+// them and a failing exit code, never a silent success.
+TEST(CommandLineTest, UnusableFilesFailWithAMessageNamingThem) {
+    testsupport::TempDir dir;
+    const std::string run = "--headless --frames 2 --data-dir " + dir.path() + " ";
+    const struct {
+        std::string args;
+        int exitCode;
+        std::string says;
+    } cases[] = {
+        {"--script " + dir.path(), 2, "cannot read the script '" + dir.path() + "': it is not a plain file"},
+        {"--script /dev/zero", 2, "cannot read the script '/dev/zero': it is not a plain file"},
+        {"--script " + dir.path() + "/missing.txt", 2, "missing.txt': it does not exist"},
+        {"--screenshot " + dir.path() + "/no/such/folder/x.png", 1, "cannot write the screenshot '" + dir.path() + "/no/such/folder/x.png'"},
+        {"--dump " + dir.path() + "/no/such/folder/x.json", 1, "cannot write the scene dump '" + dir.path() + "/no/such/folder/x.json'"},
+        {"--dump /dev/full", 1, "cannot write the scene dump '/dev/full'"},
+    };
+    for (const auto& c : cases) {
+        GameRun r = RunGame(run + c.args);
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.args << "\n" << r.output;
+        EXPECT_NE(r.output.find(c.says), std::string::npos) << c.args << "\n" << r.output;
+    }
+}
+
 TEST(CommandLineTest, HeadlessRunWritesAScreenshotAndADump) {
     testsupport::TempDir dir;
     const std::string png = dir.path() + "/out.png", dump = dir.path() + "/scene.json";

@@ -118,11 +118,13 @@ TEST_F(SpriteLibraryTest, LoadsAndCachesByName) {
 
 TEST_F(SpriteLibraryTest, MissingSizelessOrUnsafeNamesGiveNullAndNameTheFile) {
     Write("blank.svg", R"(<svg><circle r="3"/></svg>)");
+    Write("huge.svg", R"(<svg width="1e9" height="100"><circle r="3"/></svg>)");
+    Write("vast-box.svg", R"(<svg viewBox="0 0 100000 100000"><circle r="3"/></svg>)");
     struct Case {
         const char* name;
         const char* mentions;
-    } cases[] = {
-        {"nowhere", "nowhere.svg"}, {"blank", "blank.svg"}, {"../secret", "../secret"}, {"/etc/x", "/etc/x"}};
+    } cases[] = {{"nowhere", "nowhere.svg"}, {"blank", "blank.svg"},           {"../secret", "../secret"},
+                 {"/etc/x", "/etc/x"},        {"huge", "huge.svg declares a size"}, {"vast-box", "vast-box.svg declares"}};
     for (const Case& c : cases) {
         errors.clear();
         EXPECT_EQ(SpriteLibrary::Get(c.name), nullptr) << c.name;

@@ -88,9 +88,18 @@ bool IsMovedAsideName(const std::string& name) {
 struct BadFileCase {
     const char* name;
     std::function<void(const std::string& path)> make;
+    size_t minCarried = 0;  // rows that must reach the fresh store
+    size_t maxCarried = 0;
 };
 
-TEST_F(PrefsStoreTest, BadFileIsMovedAsideAndAFreshStoreStarts) {
+// 2000 string rows of about 200 bytes: some forty pages.
+void FillRows(RawDb& raw) {
+    raw.Exec(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+        "INSERT INTO prefs SELECT 'key' || i, 'string', printf('%.200c', 'v') FROM n");
+}
+
+TEST_F(PrefsStoreTest, BadFileIsKeptAsideAndItsReadableRowsStartAFreshStore) {
     const std::vector<BadFileCase> cases = {
         {"random bytes",
          [](const std::string& path) {
@@ -114,19 +123,38 @@ TEST_F(PrefsStoreTest, BadFileIsMovedAsideAndAFreshStoreStarts) {
          [](const std::string& path) {
              RawDb(path).Exec("CREATE VIEW prefs AS SELECT 1 AS key, 2 AS type, 3 AS value");
          }},
+        // One leaf page overwritten: the rows on the other pages are carried over.
         {"damaged page",
          [](const std::string& path) {
              {
                  RawDb raw(path);
                  raw.Exec("CREATE TABLE prefs (key TEXT PRIMARY KEY, type TEXT, value)");
-                 raw.Exec(
-                     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
-                     "INSERT INTO prefs SELECT 'key' || i, 'string', printf('%.200c', 'v') FROM n");
+                 FillRows(raw);
              }
              std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
              file.seekp(3 * 4096 + 100);
              file << std::string(2000, '\x5a');
-         }},
+         },
+         1800, 2000},
+        {"damaged page of a store made by this game",
+         [](const std::string& path) {
+             {
+                 RawDb raw(path);
+                 raw.Exec("CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value) WITHOUT ROWID");
+                 FillRows(raw);
+             }
+             std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+             file.seekp(20 * 4096 + 100);
+             file << std::string(2000, '\x5a');
+         },
+         1800, 2000},
+        {"an extra column",
+         [](const std::string& path) {
+             RawDb raw(path);
+             raw.Exec("CREATE TABLE prefs (key TEXT PRIMARY KEY, type TEXT, value, note TEXT)");
+             raw.Exec("INSERT INTO prefs VALUES ('level', 'int', 7, 'x'), ('name', 'string', 'Ana', NULL)");
+         },
+         2, 2},
     };
     for (const BadFileCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -135,10 +163,16 @@ TEST_F(PrefsStoreTest, BadFileIsMovedAsideAndAFreshStoreStarts) {
         problems.clear();
         c.make(DbPath());
         const std::string original = ReadFile(DbPath());
+        size_t carried = 0;
         {
             PrefsStore store;
             ASSERT_TRUE(store.Open(dir));
-            EXPECT_EQ(store.Count(), 0u);
+            carried = store.Count();
+            EXPECT_GE(carried, c.minCarried);
+            EXPECT_LE(carried, c.maxCarried);
+            if (std::string(c.name) == "damaged page") {
+                EXPECT_EQ(store.GetString("key2000"), std::string(200, 'v')) << "rows past the damage";
+            }
             store.SetInt("fresh", 1);
         }
         std::vector<std::string> moved = MovedAside();
@@ -152,10 +186,15 @@ TEST_F(PrefsStoreTest, BadFileIsMovedAsideAndAFreshStoreStarts) {
         EXPECT_NE(problems[0].find(DbPath() + " "), std::string::npos) << problems[0];
         EXPECT_NE(problems[0].find(dir + "/" + moved.front()), std::string::npos) << problems[0];
 
+        EXPECT_NE(problems[0].find(" " + std::to_string(carried) + " values"), std::string::npos) << problems[0];
+
+        problems.clear();
         PrefsStore reopened;
         ASSERT_TRUE(reopened.Open(dir));
         EXPECT_EQ(reopened.GetInt("fresh"), 1);
+        EXPECT_EQ(reopened.Count(), carried + 1) << "the carried rows were committed";
         EXPECT_EQ(MovedAside(), moved) << "the fresh store opens cleanly";
+        EXPECT_TRUE(problems.empty()) << "the player is told once";
     }
 }
 

@@ -59,6 +59,27 @@ TEST(LevelRecordsTest, BestRecordsOnlyGrowAndPayForImprovements) {
     }
 }
 
+// Every record of a won level is written at the goal, so that frame's single commit holds them all: a
+// kill before the dialog shows never leaves half a level recorded.
+TEST(LevelRecordsTest, TheWinsRecordsAreAllWrittenAtTheGoal) {
+    GameHarness h;
+    ASSERT_TRUE(h.OpenLevel(1, 5));
+    GameManager& gm = h.gm();
+    std::vector<engine::GameObject*> spots = engine::GameObject::FindGameObjectsWithTag("star-collectable");
+    ASSERT_GE(spots.size(), 2u);
+    gm.collectedGhostList = {spots[0]->GetChild(0), spots[1]->GetChild(0)};
+    gm.stars = 2;
+    gm.goalAchieved = true;
+    gm.FinishLevel();
+    EXPECT_FALSE(gm.levelCompletedDialog && gm.levelCompletedDialog->gameObject().activeSelf());
+    EXPECT_EQ(h.Int("LP1_level-5stars"), 2);
+    EXPECT_EQ(h.Int("LP_level_pack_1stars"), 2);
+    EXPECT_EQ(h.Int("TotalKills"), 2);
+    EXPECT_EQ(h.Int("LevelNum_5_Pack_1_GhostCollected"), 2);
+    EXPECT_EQ(h.Int("LP1_level-6"), 1);
+    EXPECT_EQ(h.Int("LevelNum_6_Pack_1_Locked_", 1), 0);
+}
+
 TEST(LevelRecordsTest, KillsOfAnImprovementGoToDifferentCatches) {
     GameHarness h;
     ASSERT_TRUE(h.OpenLevel(1, 7));

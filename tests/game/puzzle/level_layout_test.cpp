@@ -67,6 +67,10 @@ TEST(LevelLayoutTest, AFaultNamesTheLevelAndTheField) {
         {"a wrong length", [](nlohmann::json& j) { j["solutionLength"] = 3; }, "field 'solutionLength'"},
         {"a text number", [](nlohmann::json& j) { j["cellSize"] = "160"; }, "field 'cellSize'"},
         {"a tutorial tile", [](nlohmann::json& j) { j["tutorial"][0]["tile"] = 9; }, "field 'tutorial[0].tile'"},
+        // Numbers past an int are refused, never wrapped round to a valid one.
+        {"an angle that wraps to 90", [](nlohmann::json& j) { j["tiles"][2]["angle"] = 4294967386ull; }, "field 'tiles[2].angle'"},
+        {"a cell that wraps to 0", [](nlohmann::json& j) { j["tiles"][3]["cell"] = {4294967296ll, 1}; }, "field 'tiles[3].cell[0]'"},
+        {"a negative cell that wraps", [](nlohmann::json& j) { j["tiles"][3]["cell"] = {-4294967294ll, 1}; }, "field 'tiles[3].cell[0]'"},
     };
     for (const Case& c : cases) {
         nlohmann::json j = Good();
@@ -118,6 +122,15 @@ TEST(LevelPackTest, ABrokenLevelIsReportedAndTheOthersStillLoad) {
     LevelPack::LoadText(79, "{\"pack\": 3, \"levels\": []}", "pack-79.json");
     EXPECT_EQ(LevelPack::Find(79, 1, &error), nullptr);
     EXPECT_NE(error.find("field 'pack'"), std::string::npos) << error;
+    // 4294967375 is 79 past 2^32: the pack and level numbers of a file are refused, not wrapped.
+    LevelPack::LoadText(79, "{\"pack\": 4294967375, \"levels\": [" + std::string(GOOD_LEVEL) + "]}", "pack-79.json");
+    EXPECT_EQ(LevelPack::Find(79, 4, &error), nullptr);
+    EXPECT_NE(error.find("field 'pack'"), std::string::npos) << error;
+    nlohmann::json wraps = Good();
+    wraps["level"] = 4294967297ull;
+    LevelPack::LoadText(80, "{\"pack\": 80, \"levels\": [" + wraps.dump() + "]}", "pack-80.json");
+    EXPECT_EQ(LevelPack::Find(80, 1, &error), nullptr);
+    EXPECT_TRUE(LevelPack::Layouts(80).empty());
     LevelPack::Clear();
 }
 
