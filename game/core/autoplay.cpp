@@ -48,6 +48,7 @@ enum class Phase { WaitLevel, WaitWin, Advance };
 struct Player {
     engine::App* app = nullptr;
     int target = 0;
+    int levelStars = 0;  // of the level in play
     int done = 0;
     int stars = 0;
     int coinsStart = -1;
@@ -248,15 +249,15 @@ struct Player {
         return PopUpScript::instance && PopUpScript::instance->boolLevel1 && GameObject::Find("Level1popUp");
     }
 
-    // The 999-ghosts celebration takes the place of the level's dialog. The level it follows is already
-    // recorded (its stars, coins and ghosts are stored before the celebration loads), so it counts as done;
-    // the start button (shown once the count-up ends) goes on to the furthest level. True while the scene
-    // stands.
+    // The 999-ghosts celebration takes the place of the level's dialog. The level is recorded before it
+    // loads, but its start button (shown once the count-up ends) goes to the furthest level reached, which
+    // is that level again: it is played again and counted when its dialog shows. True while the scene stands.
     bool PressOnThroughCelebration999(const std::string& active) {
         if (active != CELEBRATION_999_SCENE) return false;
         if (phase == Phase::WaitWin && counted) {
-            ++done;
-            finishing = done >= target;
+            stars -= levelStars;
+            counted = false;
+            scene.clear();  // the same level's scene is the next one to play
             Enter(Phase::WaitLevel);
         }
         if (InPhase() > Autoplay::ADVANCE_TIMEOUT_SECONDS) {
@@ -315,7 +316,8 @@ struct Player {
         case Phase::WaitWin: {
             if (gm && gm->goalAchieved && !counted) {
                 counted = true;
-                stars += gm->stars;
+                levelStars = gm->stars;
+                stars += levelStars;
             }
             if (counted && LevelResultShown()) {
                 ++done;

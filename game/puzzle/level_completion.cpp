@@ -102,7 +102,11 @@ void LevelCompletion::ShowLevelCompletedDialog(GameManager& gm, int starCount) {
 void LevelCompletion::StoreRunRewards(GameManager& gm) {
     const int p = GameManager::currentPack, l = GameManager::currentLevel;
     SaveManager* save = SaveManager::instance;
-    const int previous = save ? save->GetGhostCollected(l, p) : 0;
+    // The win has already raised the record: pay against the one from before it, as the dialog does.
+    const int previous = gm.ghostsCollectedBeforeWin ? *gm.ghostsCollectedBeforeWin
+                         : save                      ? save->GetGhostCollected(l, p)
+                                                     : 0;
+    gm.ghostsCollectedBeforeWin.reset();
     if (previous < gm.stars) gm.SetPlayerCoins(gm.PlayerCoins() + LevelCompletedDialog::COINS_PER_GHOST * (gm.stars - previous));
     if (save) save->SetGhostCollected(l, gm.stars, p);
 }
