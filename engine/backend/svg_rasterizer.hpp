@@ -9,7 +9,8 @@ namespace engine {
 class SvgRasterizer {
   public:
     /// Rasterises an SVG document to fit width x height pixels, keeping its aspect ratio (so one side may
-    /// come out smaller). Straight-alpha RGBA. Empty image, with the reason in *error, when it fails.
+    /// come out smaller); a document whose root sets preserveAspectRatio="none" fills the box exactly.
+    /// Straight-alpha RGBA. Empty image, with the reason in *error, when it fails.
     static Image Rasterize(const std::string& svgText, int width, int height, std::string* error);
 };
 

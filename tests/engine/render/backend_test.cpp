@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
 
 #include "engine/backend/png_io.hpp"
 #include "engine/backend/sdl_renderer.hpp"
@@ -134,6 +135,21 @@ TEST(SvgRasterizerTest, FitsTheRequestedBoxKeepingTheAspectRatio) {
     EXPECT_EQ(fitted.height, 100);
     EXPECT_TRUE(engine::SvgRasterizer::Rasterize(svg, 0, 5, &error).Empty());
     EXPECT_FALSE(error.empty());
+}
+
+// A strip drawn across a whole screen (the level's top bar) is stretched, not fitted: every column of the
+// box is covered, the last one too, so no lighter strip shows at the screen's edge.
+TEST(SvgRasterizerTest, ADocumentThatAsksToStretchFillsTheWholeBox) {
+    const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="600" viewBox="0 0 64 600"
+        preserveAspectRatio="none"><rect x="0" y="0" width="64" height="600" fill="#102030" stroke-width="2"/></svg>)";
+    std::string error;
+    for (const auto& [w, h] : {std::pair{1080, 620}, std::pair{1536, 620}, std::pair{30, 900}}) {
+        const Image img = engine::SvgRasterizer::Rasterize(svg, w, h, &error);
+        ASSERT_EQ(img.width, w) << error;
+        ASSERT_EQ(img.height, h);
+        for (const auto& [x, y] : {std::pair{0, 0}, std::pair{w - 1, 0}, std::pair{w - 1, h - 1}, std::pair{w / 2, h / 2}})
+            EXPECT_EQ(img.At(x, y)[3], 255) << w << "x" << h << " at " << x << "," << y;
+    }
 }
 
 }  // namespace
