@@ -133,7 +133,8 @@ engine::Rect BoardFitting::FreeBand() {
                 top = std::max(top, toScreen.Apply(corner).y);
         }
     top += GAP_BELOW_CONTROLS * unit;
-    const float bottom = h - kBannerStripHeight * unit;
+    // The banner strip sits on top of the part of the screen the system's bars cover.
+    const float bottom = h - engine::Canvas::safeAreaInsets().bottom - kBannerStripHeight * unit;
     const float side = SIDE_MARGIN * unit;
     return {side, top, std::max(1.f, w - 2 * side), std::max(1.f, bottom - top)};
 }

@@ -25,7 +25,8 @@ public:
     /// 0.75 seconds later.
     static void AdjustBoardSize(GameManager& gm);
     /// The screen rectangle (pixels, top-left origin, y down) the board is fitted into: below the
-    /// lowest top control of the level interface, above the banner strip, inside the side margins.
+    /// lowest top control of the level interface, above the banner strip (which lies above the bottom
+    /// safe area), inside the side margins.
     static engine::Rect FreeBand();
     /// Sets the camera so that the world rectangle `board` is as large as fits in `band` (screen
     /// pixels) and centred in it.

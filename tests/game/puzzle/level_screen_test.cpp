@@ -24,6 +24,7 @@ struct Screen {
 struct Case {
     Screen screen;
     int level;
+    int safeBottom = 0;  // pixels the system's bars cover at the bottom of a phone's screen
 };
 // Pack 1: level 3 is a 4x4 board, level 57 the first 5x5 one.
 constexpr int LEVEL_4X4 = 3;
@@ -61,12 +62,15 @@ bool Overlap(const Rect& a, const Rect& b) {
 }
 
 // Failures name the case by its screen and level rather than by its bytes.
-void PrintTo(const Case& c, std::ostream* os) { *os << c.screen.width << "x" << c.screen.height << " level " << c.level; }
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.screen.width << "x" << c.screen.height << " level " << c.level << " safe bottom " << c.safeBottom;
+}
 
 struct Named {
     std::string operator()(const ::testing::TestParamInfo<Case>& info) const {
         const Case& c = info.param;
-        return std::to_string(c.screen.width) + "x" + std::to_string(c.screen.height) + "_level" + std::to_string(c.level);
+        return std::to_string(c.screen.width) + "x" + std::to_string(c.screen.height) + "_level" + std::to_string(c.level) +
+               (c.safeBottom ? "_safe" + std::to_string(c.safeBottom) : "");
     }
 };
 
@@ -78,6 +82,7 @@ TEST_P(LevelScreenTest, TheBoardFitsBetweenTheControlsAndTheBannerStrip) {
     testsupport::GameHarnessOptions options;
     options.app.width = c.screen.width;
     options.app.height = c.screen.height;
+    options.app.safeBottom = c.safeBottom;
     testsupport::GameHarness h(options);
     ASSERT_TRUE(h.OpenLevel(1, c.level));
     h.RunSeconds(1.0);  // every tile has grown in
@@ -95,7 +100,8 @@ TEST_P(LevelScreenTest, TheBoardFitsBetweenTheControlsAndTheBannerStrip) {
     EXPECT_GE(frame.x, 0) << "the frame's left edge is on the screen";
     EXPECT_LE(frame.x + frame.width, w) << "and its right edge";
     EXPECT_GE(frame.y, 0);
-    EXPECT_LE(frame.y + frame.height, hgt - game::kBannerStripHeight * unit + 0.5f) << "clear of the banner strip";
+    EXPECT_LE(frame.y + frame.height, hgt - float(c.safeBottom) - game::kBannerStripHeight * unit + 0.5f)
+        << "clear of the banner strip, which lies above the bottom safe area";
     EXPECT_NEAR(frame.x + frame.width / 2, w / 2, 2.f) << "the frame is centred";
     // Every tile inside the frame, the grid centred in it.
     EXPECT_GE(grid.x, frame.x);
@@ -121,7 +127,9 @@ INSTANTIATE_TEST_SUITE_P(Screens, LevelScreenTest,
                                            Case{{1080, 2340}, LEVEL_4X4}, Case{{1080, 2340}, LEVEL_5X5},
                                            Case{{1080, 2520}, LEVEL_4X4}, Case{{1080, 2520}, LEVEL_5X5},
                                            Case{{1200, 1600}, LEVEL_4X4}, Case{{1200, 1600}, LEVEL_5X5},
-                                           Case{{1536, 2048}, LEVEL_4X4}, Case{{1536, 2048}, LEVEL_5X5}),
+                                           Case{{1536, 2048}, LEVEL_4X4}, Case{{1536, 2048}, LEVEL_5X5},
+                                           Case{{1080, 2340}, LEVEL_4X4, 132}, Case{{1080, 2340}, LEVEL_5X5, 132},
+                                           Case{{1080, 1920}, LEVEL_5X5, 96}),
                          Named());
 
 TEST(LevelCoinsTest, TheCounterShowsTheStoredCoinsAndFollowsThem) {
