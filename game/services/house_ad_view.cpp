@@ -6,6 +6,7 @@
 #include "engine/core/scene.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/safe_area_fitter.hpp"
 #include "game/shell/localized_text_label.hpp"
 #include "game/shell/ui_factory.hpp"
 
@@ -67,8 +68,11 @@ void HouseAdView::Build() {
     canvas.sortingOrder = SORTING_ORDER;
     root_ = root;
 
-    // The banner: the full width of the bottom strip.
-    GameObject* banner = UiFactory::Element("AdBanner", *root);
+    // The banner: the full width of the bottom strip, which lies above the part of the screen the
+    // system's bars cover.
+    GameObject* bannerArea = UiFactory::Element("BannerArea", *root);
+    bannerArea->AddComponent<SafeAreaFitter>();
+    GameObject* banner = UiFactory::Element("AdBanner", *bannerArea);
     UiFactory::Stretch(*banner, {0, 0}, {1, 0});
     RectTransform& brt = RectTransform::Of(*banner);
     brt.pivot = {0.5f, 0};

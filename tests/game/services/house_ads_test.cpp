@@ -37,7 +37,7 @@ struct PauseListener : engine::Component {
 
 class HouseAdsTest : public ::testing::Test {
   protected:
-    void Boot(double fillRate = 1) {
+    void Boot(double fillRate = 1, int safeBottom = 0) {
         h.reset();
         AdManager::ResetStatics();
         GameSettings settings = GameSettings::Current();
@@ -45,6 +45,7 @@ class HouseAdsTest : public ::testing::Test {
         GameSettings::SetCurrent(settings);
         GameHarnessOptions o;
         o.houseAds = true;
+        o.app.safeBottom = safeBottom;
         h = std::make_unique<GameHarness>(o);
         ads = h->houseAds();
         ASSERT_NE(ads, nullptr);
@@ -238,31 +239,38 @@ TEST_F(HouseAdsTest, RewardedInterstitialPaysWhenPlayedOutAndTheExitInterstitial
 }
 
 TEST_F(HouseAdsTest, TheBannerTakesTheBottomStripOfLevelScenesOnly) {
-    Boot();
-    h->RunSeconds(3);  // set up and loaded; the level shows the banner when it opens
-    ASSERT_TRUE(h->OpenLevel(1, 3));
-    h->RunFrames(2);
-    GameObject* banner = h->FindAny("AdBanner");
-    ASSERT_NE(banner, nullptr);
-    EXPECT_TRUE(banner->activeInHierarchy());
-    const auto* rt = banner->GetComponent<engine::RectTransform>();
-    const engine::Rect r = rt->Rect();
-    const engine::Vector2 a = rt->LocalToScreen().Apply({r.x, r.y});
-    const engine::Vector2 b = rt->LocalToScreen().Apply({r.x + r.width, r.y + r.height});
-    EXPECT_NEAR(std::max(a.y, b.y), 1920, 1) << "along the bottom edge";
-    EXPECT_NEAR(std::fabs(a.y - b.y), HouseAdView::BANNER_HEIGHT, 1);
-    EXPECT_NEAR(std::fabs(a.x - b.x), 1080, 1);
-    // Its texts follow the player's language.
-    auto* tag = banner->FindChild("AdTag")->GetComponent<engine::TextLabel>();
-    EXPECT_EQ(tag->text(), "Ad");
-    h->gm().SetLanguageByIndex(3);  // German
-    h->RunFrames(1);
-    EXPECT_EQ(tag->text(), "Anzeige");
-    EXPECT_EQ(banner->FindChild("Title")->GetComponent<engine::TextLabel>()->text(),
-              engine::Localization::Instance().GetText("AdCardGhostsTitle"));
-    h->LoadScene("HomeScene");
-    h->RunFrames(2);
-    EXPECT_FALSE(banner->activeInHierarchy()) << "other screens have controls down there";
+    // Without insets the strip runs along the screen's bottom edge; with them it sits just above the
+    // system's bars, where the level keeps its room free.
+    for (const int safeBottom : {0, 96}) {
+        SCOPED_TRACE(safeBottom);
+        Boot(1, safeBottom);
+        h->RunSeconds(3);  // set up and loaded; the level shows the banner when it opens
+        ASSERT_TRUE(h->OpenLevel(1, 3));
+        h->RunFrames(2);
+        GameObject* banner = h->FindAny("AdBanner");
+        ASSERT_NE(banner, nullptr);
+        EXPECT_TRUE(banner->activeInHierarchy());
+        const auto* rt = banner->GetComponent<engine::RectTransform>();
+        const engine::Rect r = rt->Rect();
+        const engine::Vector2 a = rt->LocalToScreen().Apply({r.x, r.y});
+        const engine::Vector2 b = rt->LocalToScreen().Apply({r.x + r.width, r.y + r.height});
+        EXPECT_NEAR(std::max(a.y, b.y), 1920 - safeBottom, 1) << "along the bottom edge of the safe area";
+        EXPECT_NEAR(std::fabs(a.y - b.y), HouseAdView::BANNER_HEIGHT, 1);
+        EXPECT_NEAR(std::fabs(a.x - b.x), 1080, 1);
+        if (safeBottom == 0) {
+            // Its texts follow the player's language.
+            auto* tag = banner->FindChild("AdTag")->GetComponent<engine::TextLabel>();
+            EXPECT_EQ(tag->text(), "Ad");
+            h->gm().SetLanguageByIndex(3);  // German
+            h->RunFrames(1);
+            EXPECT_EQ(tag->text(), "Anzeige");
+            EXPECT_EQ(banner->FindChild("Title")->GetComponent<engine::TextLabel>()->text(),
+                      engine::Localization::Instance().GetText("AdCardGhostsTitle"));
+        }
+        h->LoadScene("HomeScene");
+        h->RunFrames(2);
+        EXPECT_FALSE(banner->activeInHierarchy()) << "other screens have controls down there";
+    }
 }
 
 TEST_F(HouseAdsTest, WithoutFillTheSkipOfferSaysNoVideoAndTheSkipWorksWithOne) {
