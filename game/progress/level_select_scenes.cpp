@@ -74,10 +74,15 @@ ScrollGrid& BuildGrid(GameObject& canvas, const std::string& contentName, int co
     return grid;
 }
 
-// A counter of the bar: an icon and a number on the right.
+// A counter of the bar: an icon and a number on the right, on a dark capsule so that the light number
+// stays readable over whatever of the sky lies behind it (the moon on some screen shapes).
 TextLabel& Counter(GameObject& bar, const std::string& name, const std::string& icon, float centerX) {
     GameObject* box = UiFactory::Element(name + "Box", bar);
     UiFactory::Stretch(*box, {centerX - 0.09f, 0.02f}, {centerX + 0.09f, 0.3f});
+    UiImage& back = UiFactory::Image("Back", *box, "ui/progress-bar-back");
+    back.preserveAspect = false;
+    back.raycastTarget = false;
+    UiFactory::Stretch(back.gameObject(), {0, 0}, {1, 1}, 20, -4, -14, -4);
     UiImage& glyph = UiFactory::Image("Icon", *box, icon);
     UiFactory::Stretch(glyph.gameObject(), {0, 0}, {0.4f, 1});
     TextLabel& label = UiFactory::Label(name, *box, "0", 48, UiFactory::TEXT_LIGHT, true);

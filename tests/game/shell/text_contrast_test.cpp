@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/backend/png_io.hpp"
@@ -42,6 +43,7 @@ engine::Image Frame(GameHarness& h, const std::string& file) {
 struct Measure {
     int textPixels = 0;
     float contrast = 0;
+    float poorShare = 0;  // share of the text's pixels whose own background stands less than 3:1 to it
 };
 
 // Contrast of the label's colour against the mean luminance of the background under its text.
@@ -52,18 +54,23 @@ Measure MeasureLabel(GameHarness& h, engine::GameObject& labelObject, const std:
     labelObject.SetActive(true);
     Measure m;
     if (with.Empty() || with.width != without.width || with.height != without.height) return m;
+    const engine::Color c = labelObject.GetComponent<engine::TextLabel>()->color;
+    const float text = Luminance(c.r, c.g, c.b);
     double sum = 0;
+    int poor = 0;
     for (int y = 0; y < with.height; ++y)
         for (int x = 0; x < with.width; ++x) {
             const uint8_t* a = with.At(x, y);
             const uint8_t* b = without.At(x, y);
             if (std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) < 60) continue;
             ++m.textPixels;
-            sum += Luminance(b[0] / 255.f, b[1] / 255.f, b[2] / 255.f);
+            const float back = Luminance(b[0] / 255.f, b[1] / 255.f, b[2] / 255.f);
+            sum += back;
+            if (Contrast(text, back) < 3.f) ++poor;
         }
     if (m.textPixels == 0) return m;
-    const engine::Color c = labelObject.GetComponent<engine::TextLabel>()->color;
-    m.contrast = Contrast(Luminance(c.r, c.g, c.b), float(sum / m.textPixels));
+    m.contrast = Contrast(text, float(sum / m.textPixels));
+    m.poorShare = float(poor) / float(m.textPixels);
     return m;
 }
 
@@ -89,6 +96,30 @@ TEST(TextContrastTest, TheMainButtonLabelsStandOutFromTheirButtons) {
     check({"PlayButton", "LevelsButton", "PacksButton", "GhostsButton"});
     ASSERT_TRUE(h.OpenLevel(1, 1));
     check({"Skip-Button"});
+}
+
+// The coin and hint counters of the level list sit where the sky's moon lands on some screen shapes.
+TEST(TextContrastTest, TheLevelListCountersStayReadableOverTheSky) {
+    for (const auto& [w, hgt] : {std::pair{1080, 1920}, std::pair{1200, 1600}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(hgt));
+        testsupport::TempDir dir;
+        GameHarnessOptions options;
+        options.app.screenshot = dir.path() + "/last.png";
+        options.app.width = w;
+        options.app.height = hgt;
+        GameHarness h(options);
+        h.LoadScene("SelectLevel");
+        h.RunFrames(30);
+        for (const char* counter : {"CoinText", "KeyCountText"}) {
+            engine::GameObject* label = h.Find(counter);
+            ASSERT_NE(label, nullptr) << counter;
+            const Measure m = MeasureLabel(h, *label, dir.path());
+            EXPECT_GT(m.textPixels, 100) << counter << ": its number was not found on the frame";
+            EXPECT_GE(m.contrast, 4.5f) << counter << " stands only " << m.contrast << ":1 against what lies behind it";
+            EXPECT_LT(m.poorShare, 0.01f) << counter << ": " << m.poorShare * 100
+                                          << "% of it lies on a background too light to read it on";
+        }
+    }
 }
 
 }  // namespace
