@@ -20,6 +20,20 @@ using namespace engine;
 
 constexpr int GHOSTS = 7;
 constexpr int STARS = 14;
+// The ghosts' arc: its centre line as a share of the height; the middle ghost sits ARC_LIFT above it and
+// the ghosts at the ends ARC_DROP / 2 lower.
+constexpr float ARC_Y = 0.42f;
+constexpr float ARC_LIFT = 60;
+constexpr float ARC_DROP = 220;
+constexpr float GHOST_SIZE = 190;
+// The message and the home button hang at fixed gaps under the arc's lowest ghosts, so that nothing
+// meets on a short screen (shares of the height alone let the ghosts cover the message at 3:4).
+constexpr float ARC_BOTTOM = ARC_LIFT - ARC_DROP / 2 - GHOST_SIZE / 2;
+constexpr float GAP = 24;
+constexpr float SUBTITLE_HEIGHT = 240;
+constexpr float SUBTITLE_Y = ARC_BOTTOM - GAP - SUBTITLE_HEIGHT / 2;
+constexpr Vector2 HOME_SIZE{620, 200};
+constexpr float HOME_Y = SUBTITLE_Y - SUBTITLE_HEIGHT / 2 - GAP - HOME_SIZE.y / 2;
 
 // Ghost pictures for the arc, spread over the catalogue.
 std::string GhostSprite(int i) {
@@ -75,21 +89,21 @@ void BuildEndingScene(Scene&) {
     for (int i = 0; i < GHOSTS; ++i) {
         UiImage& g = UiFactory::Image("Ghost" + std::to_string(i + 1), *stage, GhostSprite(i));
         const float t = float(i) / float(GHOSTS - 1) - 0.5f;
-        UiFactory::Center(g.gameObject(), {0.5f, 0.42f}, {t * 860, -std::abs(t) * 220 + 60}, {190, 190});
+        UiFactory::Center(g.gameObject(), {0.5f, ARC_Y}, {t * 860, -std::abs(t) * ARC_DROP + ARC_LIFT},
+                          {GHOST_SIZE, GHOST_SIZE});
         g.raycastTarget = false;
         timeline.ghosts.emplace_back(&g.gameObject());
     }
 
     TextLabel& subtitle = UiFactory::Label("Subtitle", *stage, UiFactory::Text("EndingSubtitle"), 56,
                                            UiFactory::TEXT_GOLD, true);
-    UiFactory::Center(subtitle.gameObject(), {0.5f, 0.3f}, {0, 0}, {940, 240});
+    UiFactory::Center(subtitle.gameObject(), {0.5f, ARC_Y}, {0, SUBTITLE_Y}, {940, SUBTITLE_HEIGHT});
     LocalizedTextLabel::Attach(subtitle, "EndingSubtitle");
 
     Button& home = UiFactory::PillButton("HomeButton", *stage, ButtonColor::Green, "ui/icon-home",
                                          UiFactory::Text("EndingHome"));
-    UiFactory::Center(home.gameObject(), {0.5f, 0.14f}, {0, 0}, {620, 200});
-    LocalizedTextLabel::Attach(*home.gameObject().FindChild("Label")->GetComponent<TextLabel>(),
-                               "EndingHome");
+    UiFactory::Center(home.gameObject(), {0.5f, ARC_Y}, {0, HOME_Y}, HOME_SIZE);
+    LocalizedTextLabel::Attach(*home.gameObject().FindChild("Label")->GetComponent<TextLabel>(), "EndingHome");
 
     timeline.title = &title;
     timeline.subtitle = &subtitle;

@@ -16,6 +16,7 @@
 #include "game/ghosts/ghost_reveal_script.hpp"
 #include "game/ghosts/ghost_unlock_script.hpp"
 #include "game/ghosts/unlock_premium_ghost_script.hpp"
+#include "game/progress/ending_scene.hpp"
 #include "game/progress/level_select_scenes.hpp"
 #include "game/scene_list.hpp"
 #include "game/shell/tutorial_popup.hpp"
@@ -197,6 +198,7 @@ std::vector<Screen> EveryScreen() {
         popUp("premium offer", game::BuildPremiumOfferTemplate),
         popUp("caught question", game::BuildGhostConfirmPanelTemplate),
         popUp("tutorial done", game::BuildLevel1PopUpTemplate),
+        {"ending", scene(game::ENDING_SCENE)},
         {"level 1-1", [](GameHarness& h) { ASSERT_TRUE(h.OpenLevel(1, 1)); }, true},
         {"level 8-1", [](GameHarness& h) { ASSERT_TRUE(h.OpenLevel(8, 1)); }, true},
     };
@@ -220,6 +222,41 @@ TEST_P(ScreenLayoutTest, EveryScreenKeepsItsControlsApartOnScreenAndOffTheBoard)
         CheckLayout(h, shape,
                     screen.label + " at " + std::to_string(shape.width) + "x" + std::to_string(shape.height));
     }
+}
+
+// The closing celebration once its pieces have flown in: the message under the ghosts' arc stays clear
+// of every ghost, and the home button clear of the message.
+TEST_P(ScreenLayoutTest, TheEndingKeepsItsMessageClearOfTheGhosts) {
+    const Shape shape = GetParam();
+    GameHarnessOptions options;
+    options.app.width = shape.width;
+    options.app.height = shape.height;
+    options.app.safeTop = shape.safeTop;
+    options.app.safeBottom = shape.safeBottom;
+    GameHarness h(options);
+    h.LoadScene(game::ENDING_SCENE);
+    h.RunSeconds(2.5);
+    const std::vector<Element> elements = Elements();
+    auto find = [&](const std::string& name) -> const Element* {
+        for (const Element& e : elements)
+            if (e.path.size() >= name.size() && e.path.compare(e.path.size() - name.size(), name.size(), name) == 0)
+                return &e;
+        return nullptr;
+    };
+    const Element* subtitle = find("/Subtitle");
+    const Element* home = find("/HomeButton");
+    ASSERT_NE(subtitle, nullptr);
+    ASSERT_NE(home, nullptr);
+    EXPECT_FALSE(subtitle->box.Overlaps(home->box, 0)) << "the message " << Describe(subtitle->box)
+                                                       << " runs into the home button " << Describe(home->box);
+    int ghosts = 0;
+    for (const Element& e : elements) {
+        if (e.path.find("/Ghost") == std::string::npos) continue;
+        ++ghosts;
+        EXPECT_FALSE(subtitle->box.Overlaps(e.box, 0))
+            << e.path << " " << Describe(e.box) << " covers the message " << Describe(subtitle->box);
+    }
+    EXPECT_GT(ghosts, 0) << "the ghosts were not found";
 }
 
 INSTANTIATE_TEST_SUITE_P(PortraitShapes, ScreenLayoutTest,
