@@ -4,6 +4,7 @@
 
 #include "engine/store/prefs_store.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/safe_area_fitter.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/level_loader.hpp"
 #include "game/progress/prefs_keys.hpp"
@@ -31,10 +32,16 @@ constexpr float TOP_BAR_HEIGHT = ACTION_ROW + 180 + 40;
 constexpr Vector2 TALLY_SIZE{220, 92};
 constexpr float CAPTION_INSET = SIDE_MARGIN + TALLY_SIZE.x + 20;
 constexpr const char* TALLY_GHOST = "ghosts/ghost-01";
+// Above the safe area the bar goes on in its top colour up to the screen's edge (under a notch or the
+// status bar); taller than any inset, the rest lies off the screen.
+constexpr float TOP_BAR_CAP = 600;
+constexpr Color TOP_BAR_CAP_COLOR = Color::Hex(0x0b0820, 0.97f);
 }  // namespace
 
 void BuildLevelInterface(GameObject& canvas) {
     GameObject* ui = UiFactory::Element("LevelInterface", canvas);
+    // Every control keeps clear of a phone's notch and status bar; the board is fitted below them.
+    ui->AddComponent<SafeAreaFitter>();
 
     // The bar behind the controls: drawn over the world, so tiles flying off at the goal pass under it
     // and never over a control. The board is fitted below its lower edge.
@@ -47,6 +54,11 @@ void BuildLevelInterface(GameObject& canvas) {
     barRect.pivot = {0.5f, 1};
     barRect.anchoredPosition = {0, 0};
     barRect.sizeDelta = {0, TOP_BAR_HEIGHT};
+    GameObject* cap = UiFactory::Element("TopBarCap", bar.gameObject());
+    UiFactory::Stretch(*cap, {0, 1}, {1, 1}, 0, 0, 0, -TOP_BAR_CAP);
+    UiImage& capImage = cap->AddComponent<UiImage>();
+    capImage.color = TOP_BAR_CAP_COLOR;
+    capImage.raycastTarget = false;
 
     Button& home = UiFactory::RoundButton("Home-Button", *ui, "ui/icon-home");
     UiFactory::Place(home.gameObject(), {0, 1}, {SIDE_MARGIN, -TOP_MARGIN}, {150, 150});

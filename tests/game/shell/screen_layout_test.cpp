@@ -120,9 +120,6 @@ void PrintTo(const Shape& s, std::ostream* os) {
 struct Screen {
     std::string label;
     std::function<void(GameHarness&)> open;
-    /// Level scenes: their board and controls are fitted to the 9:16 reference today; the other shapes
-    /// join this check with the board fitting for every shape.
-    bool referenceShapeOnly = false;
 };
 
 void CheckLayout(GameHarness& h, const Shape& shape, const std::string& where) {
@@ -199,8 +196,8 @@ std::vector<Screen> EveryScreen() {
         popUp("caught question", game::BuildGhostConfirmPanelTemplate),
         popUp("tutorial done", game::BuildLevel1PopUpTemplate),
         {"ending", scene(game::ENDING_SCENE)},
-        {"level 1-1", [](GameHarness& h) { ASSERT_TRUE(h.OpenLevel(1, 1)); }, true},
-        {"level 8-1", [](GameHarness& h) { ASSERT_TRUE(h.OpenLevel(8, 1)); }, true},
+        {"level 1-1", [](GameHarness& h) { ASSERT_TRUE(h.OpenLevel(1, 1)); }},
+        {"level 8-1", [](GameHarness& h) { ASSERT_TRUE(h.OpenLevel(8, 1)); }},
     };
 }
 
@@ -214,9 +211,7 @@ TEST_P(ScreenLayoutTest, EveryScreenKeepsItsControlsApartOnScreenAndOffTheBoard)
     options.app.safeTop = shape.safeTop;
     options.app.safeBottom = shape.safeBottom;
     GameHarness h(options);
-    const bool reference = shape.width == 1080 && shape.height == 1920;
     for (const Screen& screen : EveryScreen()) {
-        if (screen.referenceShapeOnly && !reference) continue;
         screen.open(h);
         h.RunFrames(40);  // let panels finish opening
         CheckLayout(h, shape,
