@@ -147,7 +147,9 @@ Template BuildLevelCompletedDialogTemplate() {
         UiFactory::Stretch(caption.gameObject(), {0.14f, 0.2f}, {0.86f, 0.86f});
         dialog.levelText = &caption;
         TextLabel& title = UiFactory::Label("Title", p, UiFactory::Text("LevelComplete"), 56, UiFactory::TEXT_GOLD, true);
-        UiFactory::Stretch(title.gameObject(), {0.1f, 0.818f}, {0.9f, 0.875f});
+        // In the header band, between the ribbon's lower edge (114 under the panel's top) and the band's
+        // gold line (200 under it): the band keeps its size whatever the panel's height.
+        UiFactory::Stretch(title.gameObject(), {0, 1}, {1, 1}, 90, -194, 90, 118);
 
         GameObject* body = UiFactory::PanelBody(p);
         auto row = [&](const char* name, float topFraction, float bottomFraction) {

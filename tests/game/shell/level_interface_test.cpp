@@ -111,6 +111,33 @@ TEST_P(LevelInterfaceTest, DialogsReadWellInEveryScript) {
     Localization::Instance().SetLanguage("English");
 }
 
+// The panel's header band runs from 10 to 200 canvas units under its top edge, where a gold line closes
+// it; the ribbon hangs over its upper part. The completed dialog's title reads inside the band, under the
+// ribbon, and never across that line, in every language.
+TEST_P(LevelInterfaceTest, TheCompletedDialogsTitleSitsInTheHeaderBand) {
+    constexpr float BAND_BOTTOM = 200;
+    for (const char* language : {"English", "Hindi", "Bangla", "French"}) {
+        Localization::Instance().SetLanguage(language);
+        harness->LoadScene(SCENE);
+        GameObject* root = Instantiate(game::BuildLevelCompletedDialogTemplate(), &Canvas());
+        harness->RunSeconds(1.0);
+        GameObject* panel = root->FindChild("Panel");
+        ASSERT_NE(panel, nullptr);
+        GameObject* title = panel->FindChild("Title");
+        GameObject* ribbon = panel->FindChild("Ribbon");
+        ASSERT_NE(title, nullptr);
+        ASSERT_NE(ribbon, nullptr);
+        const Rect p = RectTransform::Of(*panel).CanvasRect();
+        const Rect t = RectTransform::Of(*title).CanvasRect();
+        const Rect r = RectTransform::Of(*ribbon).CanvasRect();
+        const float panelTop = p.y + p.height;
+        EXPECT_GE(t.y, panelTop - BAND_BOTTOM) << language << ": the title runs across the header's gold line";
+        EXPECT_LE(t.y + t.height, r.y + 0.5f) << language << ": the ribbon covers the title";
+        EXPECT_GE(title->GetComponent<TextLabel>()->ResolvedFontSize(), 40) << language;
+    }
+    Localization::Instance().SetLanguage("English");
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, LevelInterfaceTest,
                          ::testing::Values(ScreenSize{1080, 1920}, ScreenSize{1080, 2340}, ScreenSize{1080, 2520},
                                            ScreenSize{1200, 1600}, ScreenSize{1536, 2048}),
