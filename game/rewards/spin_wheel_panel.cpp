@@ -1,4 +1,7 @@
+#include "engine/ui/fit_in_parent.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/safe_area_fitter.hpp"
+#include "game/puzzle/board_fitting.hpp"
 #include "game/rewards/gift_table.hpp"
 #include "game/rewards/reward_templates.hpp"
 #include "game/rewards/spin_wheel_handler.hpp"
@@ -7,6 +10,10 @@
 
 namespace game {
 using namespace engine;
+
+namespace {
+constexpr Vector2 PANEL_SIZE{1000, 1580};
+}  // namespace
 
 std::vector<WheelPiece> WheelPieces() {
     // Eight slices; the small gifts come most often, 600 coins rarely.
@@ -25,8 +32,20 @@ std::vector<WheelPiece> WheelPieces() {
 GameObject* BuildSpinWheelPanel(GameObject& parent, bool backdrop) {
     GameObject* root = GameObject::Create(backdrop ? "SpinWheelPopUp" : "SpinWheelPanel", &parent);
     RectTransform::Of(*root).StretchToParent();
-    if (backdrop) UiFactory::Backdrop(*root);
-    UiImage& panel = UiFactory::Panel("Panel", *root, {1000, 1580});
+    GameObject* holder = root;
+    if (backdrop) {
+        UiFactory::Backdrop(*root);
+        // As a pop-up (over a level, or the reward screen) the tall panel keeps to the safe screen above
+        // the banner strip, and is scaled down evenly where that room is smaller than its designed size.
+        GameObject* safe = UiFactory::Element("SafeArea", *root);
+        safe->AddComponent<SafeAreaFitter>();
+        GameObject* room = UiFactory::Element("PanelRoom", *safe);
+        UiFactory::Stretch(*room, {0, 0}, {1, 1}, 0, kBannerStripHeight, 0, 0);
+        holder = UiFactory::Element("PanelFit", *room);
+        UiFactory::Center(*holder, {0.5f, 0.5f}, {0, 0}, PANEL_SIZE);
+        holder->AddComponent<FitInParent>().margin = 10;
+    }
+    UiImage& panel = UiFactory::Panel("Panel", *holder, PANEL_SIZE);
     GameObject& p = panel.gameObject();
     LocalizedTextLabel::Attach(UiFactory::PanelTitle(p, UiFactory::Text("SpinWheelTitle")), "SpinWheelTitle");
     GameObject* body = UiFactory::PanelBody(p);

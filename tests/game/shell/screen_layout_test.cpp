@@ -16,8 +16,11 @@
 #include "game/ghosts/ghost_reveal_script.hpp"
 #include "game/ghosts/ghost_unlock_script.hpp"
 #include "game/ghosts/unlock_premium_ghost_script.hpp"
+#include "engine/ui/canvas.hpp"
 #include "game/progress/ending_scene.hpp"
 #include "game/progress/level_select_scenes.hpp"
+#include "game/puzzle/board_fitting.hpp"
+#include "game/rewards/reward_templates.hpp"
 #include "game/scene_list.hpp"
 #include "game/shell/tutorial_popup.hpp"
 #include "game/shell/ui_factory.hpp"
@@ -252,6 +255,42 @@ TEST_P(ScreenLayoutTest, TheEndingKeepsItsMessageClearOfTheGhosts) {
             << e.path << " " << Describe(e.box) << " covers the message " << Describe(subtitle->box);
     }
     EXPECT_GT(ghosts, 0) << "the ghosts were not found";
+}
+
+// The reward wheel given over a level: its tall panel stays whole on the safe screen above the banner
+// strip, the spin and "no thanks" buttons in it, on every shape.
+TEST_P(ScreenLayoutTest, TheWheelOverALevelStaysAboveTheBannerStrip) {
+    const Shape shape = GetParam();
+    GameHarnessOptions options;
+    options.app.width = shape.width;
+    options.app.height = shape.height;
+    options.app.safeTop = shape.safeTop;
+    options.app.safeBottom = shape.safeBottom;
+    GameHarness h(options);
+    ASSERT_TRUE(h.OpenLevel(1, 15));
+    h.RunFrames(2);
+    engine::GameObject* canvas = h.Find("Canvas");
+    ASSERT_NE(canvas, nullptr);
+    engine::Instantiate(game::BuildSpinWheelTemplate(), canvas);
+    h.RunFrames(30);
+    const float unit = canvas->GetComponent<engine::Canvas>()->ScaleFactor();
+    const float top = float(shape.safeTop);
+    const float bottom = float(shape.height - shape.safeBottom) - game::kBannerStripHeight * unit;
+    constexpr float SLACK = 1.5f;
+    const std::vector<Element> elements = Elements();
+    for (const char* name : {"/Panel", "/SpinButton", "/NoThanksButton"}) {
+        const Element* found = nullptr;
+        for (const Element& e : elements)
+            if (e.path.find("SpinWheelPopUp") != std::string::npos && e.path.size() >= std::string(name).size() &&
+                e.path.compare(e.path.size() - std::string(name).size(), std::string(name).size(), name) == 0)
+                found = &e;
+        ASSERT_NE(found, nullptr) << name;
+        EXPECT_GE(found->box.y, top - SLACK) << name << " " << Describe(found->box) << " reaches into the top safe area";
+        EXPECT_LE(found->box.y + found->box.h, bottom + SLACK)
+            << name << " " << Describe(found->box) << " reaches under the banner strip (from " << bottom << ")";
+        EXPECT_GE(found->box.x, -SLACK) << name;
+        EXPECT_LE(found->box.x + found->box.w, float(shape.width) + SLACK) << name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(PortraitShapes, ScreenLayoutTest,
