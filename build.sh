@@ -7,7 +7,7 @@ cd "$(dirname "$0")"
 
 PACKAGES=(cmake g++ ninja-build pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libharfbuzz-dev libsqlite3-dev nlohmann-json3-dev libfontconfig-dev fonts-noto-core libgtest-dev
-  libbenchmark-dev sqlite3)
+  libbenchmark-dev sqlite3 desktop-file-utils)
 
 install_missing() {
   local missing=()

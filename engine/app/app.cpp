@@ -19,6 +19,7 @@
 #include "engine/core/log.hpp"
 #include "engine/i18n/localization.hpp"
 #include "engine/physics/physics_2d.hpp"
+#include "engine/platform/asset_paths.hpp"
 #include "engine/platform/device.hpp"
 #include "engine/platform/process_launcher.hpp"
 #include "engine/render/camera.hpp"
@@ -141,13 +142,13 @@ void App::Quit(int exitCode) {
 
 bool App::Init(std::string* error) {
     Parts& p = *p_;
-    const char* assets = std::getenv("GHOSTTRACKS_ASSETS");
-    p.assetDir = assets && *assets ? assets : GT_ASSET_DIR;
+    p.assetDir = AssetPaths::Find();
     p.dataDir = p.options.dataDir.empty() ? DefaultDataDir() : p.options.dataDir;
     std::error_code ec;
     std::filesystem::create_directories(p.dataDir, ec);
     if (ec) Log::Warning("cannot create the data folder '" + p.dataDir + "': " + ec.message());
     else Log::SetFile(p.dataDir + "/ghosttracks.log");
+    Log::Info("assets from '" + p.assetDir + "'");
 
     // A script that does not parse is a bad command-line value: refuse it before anything starts.
     if (!p.options.script.empty()) {
