@@ -7,6 +7,10 @@
 #include <fstream>
 #include <optional>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "engine/app/scene_dump.hpp"
 #include "engine/audio/audio_device.hpp"
 #include "engine/audio/silent_audio_device.hpp"
@@ -187,8 +191,14 @@ bool App::Init(std::string* error) {
     // A window on the desktop; headless, an offscreen picture only when one is asked for.
     const bool wantsPicture = !p.options.screenshot.empty() || !p.options.script.empty();
     if (!p.options.headless) {
+#ifdef __EMSCRIPTEN__
+        // The page asks for the canvas's own pixel size; the browser scales nothing.
+        const int windowH = p.options.height;
+        const int windowW = p.options.width;
+#else
         const int windowH = std::min(p.options.height, 960);
         const int windowW = std::max(1, p.options.width * windowH / p.options.height);
+#endif
         p.renderer = CreateWindowRenderer("Ghost Tracks", p.options.width, p.options.height, windowW, windowH, error);
         if (!p.renderer) {
             if (error) *error = "cannot open a window (" + *error + "); --headless runs without one";
@@ -274,7 +284,23 @@ bool App::Frame() {
     return !p.quit;
 }
 
+#ifdef __EMSCRIPTEN__
+namespace {
+// One browser animation frame: the game's frame, then the page copies a changed store to the browser's
+// persistent storage in the background (the frame has committed by then).
+void BrowserFrame(void* app) {
+    if (!static_cast<App*>(app)->Frame()) emscripten_cancel_main_loop();
+    EM_ASM(if (Module.gtPersist) Module.gtPersist(););
+}
+}  // namespace
+#endif
+
 int App::Run() {
+#ifdef __EMSCRIPTEN__
+    // The browser owns the loop: this returns to it at once and never comes back here, so main's objects
+    // stay alive for the page's lifetime.
+    emscripten_set_main_loop_arg(BrowserFrame, this, 0, 1);
+#endif
     while (Frame()) {
     }
     if (!p_->options.screenshot.empty() && !SaveScreenshot(p_->options.screenshot) && p_->exitCode == 0)
