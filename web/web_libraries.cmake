@@ -24,3 +24,14 @@ list(APPEND GT_WARNINGS -Wshadow-uncaptured-local)
 # A few places report bad input by exception (level files); the browser build catches them too.
 add_compile_options(-fexceptions)
 set(GT_WEB_OUTPUT_DIR "${CMAKE_BINARY_DIR}" CACHE PATH "Where index.html and its files are written")
+# Debian's Emscripten keeps <coroutine> under std::experimental; web/compat brings it into std.
+include_directories(BEFORE SYSTEM ${CMAKE_SOURCE_DIR}/web/compat)
+list(APPEND GT_WARNINGS -Wno-deprecated-experimental-coroutine)
+# Clang (not GCC) warns when a forward declaration says class and the definition struct; harmless here.
+list(APPEND GT_WARNINGS -Wno-mismatched-tags)
+# EM_ASM blocks name their arguments $0, $1, ...
+list(APPEND GT_WARNINGS -Wno-dollar-in-identifier-extension)
+# The engine's routines hand control from one coroutine to the next (symmetric transfer), which clang
+# compiles to WebAssembly tail calls; the page checks that the browser has them.
+add_compile_options(-mtail-call)
+add_link_options(-mtail-call)

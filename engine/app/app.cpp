@@ -170,6 +170,12 @@ bool App::Init(std::string* error) {
     Screen::SetSize(p.options.width, p.options.height);
     Random::Seed(p.options.seed.value_or(uint64_t(std::random_device{}())));
 
+#ifdef __EMSCRIPTEN__
+    // In the browser an address opens in a new tab (the device has checked it is an https address).
+    Device::SetOpener([](const std::string& address) {
+        return EM_ASM_INT({ return window.open(UTF8ToString($0), '_blank', 'noopener') ? 1 : 0; }, address.c_str()) != 0;
+    });
+#endif
     p.store = std::make_unique<PrefsStore>();
     p.store->Open(p.dataDir);  // a store that cannot be opened keeps working in memory (logged)
 
