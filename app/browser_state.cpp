@@ -4,9 +4,12 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/store/prefs_store.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/progress/prefs_keys.hpp"
 #include "game/puzzle/level_completed_dialog.hpp"
 #include "game/puzzle/level_pack.hpp"
+#include "game/rewards/pop_up_script.hpp"
 
 std::string BrowserGameState() {
     using game::GameManager;
@@ -17,9 +20,20 @@ std::string BrowserGameState() {
     s["touchActive"] = gm && gm->boolTouchActive;
     s["goalAchieved"] = gm && gm->goalAchieved;
     s["maxLevel"] = gm ? gm->MaxLevel() : 0;
+    // The saved progress of the first pack: the furthest level open (the first always is) and ghosts caught.
+    const engine::PrefsStore& store = engine::PrefsStore::Instance();
+    int furthest = 1;
+    for (int l = 2; l <= 60; ++l)
+        if (store.GetInt(game::PrefsKeys::Level(GameManager::levelMode, 1, l)) == 1) furthest = l;
+    s["pack1Open"] = furthest;
+    s["pack1Stars"] = store.GetInt(game::PrefsKeys::PackStars(GameManager::levelMode, 1));
     s["coins"] = gm ? gm->PlayerCoins() : 0;
     const game::LevelCompletedDialog* dialog = gm ? gm->levelCompletedDialog.Get() : nullptr;
-    s["completedDialog"] = dialog && dialog->gameObject().activeInHierarchy() && !dialog->IsCountingUp();
+    // The first level's win has a dialog of its own that also teaches the game.
+    const bool firstLevelDialog = game::PopUpScript::instance && game::PopUpScript::instance->boolLevel1 &&
+                                  engine::GameObject::Find("Level1popUp");
+    s["completedDialog"] =
+        (dialog && dialog->gameObject().activeInHierarchy() && !dialog->IsCountingUp()) || firstLevelDialog;
     nlohmann::json cells = nlohmann::json::object();
     engine::GameObject* board = gm ? gm->board.Get() : nullptr;
     const game::LevelLayout* layout =

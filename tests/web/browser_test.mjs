@@ -151,14 +151,16 @@ try {
   s = await waitFor(page, 'the completed dialog', (x) => x.completedDialog, 60);
   check('solving the level shows the completed dialog', s.completedDialog && s.goalAchieved);
   await page.screenshot({ path: join(shots, 'completed-390x844.png') });
-  const maxLevel = s.maxLevel;
-  check('the win moves the furthest level on', maxLevel >= 2, `MaxLevel ${maxLevel}`);
+  const progress = { open: s.pack1Open, stars: s.pack1Stars };
+  check('the win opens level 2 and keeps the ghosts caught', progress.open === 2 && progress.stars > 0,
+    JSON.stringify(progress));
 
   // The saved game reaches the browser's storage in the background; then a reload must find it.
   await page.waitForFunction(() => Module.gtPersisted(), null, { timeout: 10000 });
   await page.reload();
   s = await waitFor(page, 'the home scene after the reload', (x) => x.scene === 'HomeScene', 60);
-  check('progress kept over a reload', s.maxLevel === maxLevel, `MaxLevel ${s.maxLevel}`);
+  check('progress kept over a reload', s.pack1Open === progress.open && s.pack1Stars === progress.stars,
+    JSON.stringify({ open: s.pack1Open, stars: s.pack1Stars }));
 
   // Hindi and Bangla: shaped as on the desktop, and drawn.
   const golden = JSON.parse(readFileSync(join(here, 'shaping_golden.json')));
@@ -167,7 +169,7 @@ try {
       [c.text, golden.pixelSize]);
     check(`"${c.text}" shapes as on the desktop`, JSON.stringify(runs) === JSON.stringify(c.runs));
   }
-  for (const lang of ['hi', 'bn']) {
+  for (const lang of ['Hindi', 'Bangla']) {
     const ok = await page.evaluate((l) => Module.ccall('gt_set_language', 'number', ['string'], [l]), lang);
     check(`language ${lang} available`, ok === 1);
     await page.waitForTimeout(800);
@@ -189,6 +191,8 @@ try {
   await other.context.close();
 } catch (e) {
   check('browser run', false, e.message);
+  for (const c of browser.contexts())
+    for (const p of c.pages()) await p.screenshot({ path: join(shots, 'failure.png') }).catch(() => {});
 } finally {
   await browser.close();
   server.close();
