@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine for Ghost Tracks, builds it, and then plays it or tests it.
 #   bash build.sh play [game options]   installs what is missing, builds build/ghosttracks and starts it
-#   bash build.sh test                  installs what is missing, builds with sanitizers and runs every test
+#   bash build.sh test                  installs what is missing, builds with sanitizers and runs every test,
+#                                       then builds the browser page and plays it in headless Chromium
 #   bash build.sh web                   installs what is missing, builds the browser page into build-web/
 #   bash build.sh serve [PORT]          serves build-web/ on 127.0.0.1 (default port 8080)
 set -euo pipefail
@@ -57,6 +58,12 @@ build_web() {
   echo "build-web/: $(cd build-web && ls index.*)"
 }
 
+# playwright-core from the project's lockfile drives Debian's Chromium (it downloads no browser of its own).
+test_web() {
+  (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
+  node tests/web/browser_test.mjs build-web build-web/screenshots
+}
+
 jobs() { nproc 2>/dev/null || echo 2; }
 
 case "${1:-}" in
@@ -74,6 +81,9 @@ case "${1:-}" in
     # Leaks are checked too; the fonts' and SDL's own caches are released at exit.
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
       ctest --test-dir build-tests -j "$(jobs)" --output-on-failure
+    # The browser build, played in headless Chromium.
+    build_web
+    test_web
     ;;
   web)
     build_web
