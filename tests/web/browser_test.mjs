@@ -187,8 +187,22 @@ try {
   await waitFor(other.page, 'a level (412x915)', (x) => x.scene.startsWith('LP') && x.touchActive, 60);
   await other.page.waitForTimeout(800);
   await other.page.screenshot({ path: join(shots, 'level-412x915.png') });
+  // The browser's back goes to the game and does not leave the page.
+  await other.page.goBack();
+  await other.page.waitForTimeout(800);
+  check('browser back stays on the game', other.page.url() === url && (await state(other.page)).scene !== '',
+    other.page.url());
   check('no console errors (412x915)', other.errors.length === 0, other.errors.join(' | '));
   await other.context.close();
+
+  // A browser without WebAssembly gets a clear message instead of a broken page.
+  const old = await browser.newContext({ viewport: { width: 390, height: 844 } });
+  await old.addInitScript(() => { delete globalThis.WebAssembly; });
+  const oldPage = await old.newPage();
+  await oldPage.goto(url);
+  const message = await oldPage.locator('#message').innerText({ timeout: 5000 });
+  check('a browser without WebAssembly is told so', /needs a browser with WebAssembly/.test(message), message);
+  await old.close();
 } catch (e) {
   check('browser run', false, e.message);
   for (const c of browser.contexts())
