@@ -76,11 +76,21 @@ case "${1:-}" in
     ;;
   test)
     install_missing
+    install_missing "${WEB_PACKAGES[@]}"
+    ensure_deb_src
+    # The browser's libraries spend most of their build in configure checks that run one at a time, so on
+    # a machine without them cached they build beside the native build and its tests.
+    mkdir -p build-web
+    bash web/build_deps.sh >build-web/deps.out 2>build-web/deps.log &
+    deps_pid=$!
+    trap 'kill "$deps_pid" 2>/dev/null || true' EXIT
     cmake -S . -B build-tests -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGT_TESTS=ON -DGT_BENCH=ON -DGT_SANITIZE=ON
     cmake --build build-tests -j "$(jobs)"
     # Leaks are checked too; the fonts' and SDL's own caches are released at exit.
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
       ctest --test-dir build-tests -j "$(jobs)" --output-on-failure
+    wait "$deps_pid" || { cat build-web/deps.log >&2; echo "building the browser's libraries failed" >&2; exit 1; }
+    trap - EXIT
     # The browser build, played in headless Chromium.
     build_web
     test_web
