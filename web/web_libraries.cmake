@@ -1,5 +1,7 @@
 # The libraries of the browser build, as the same target names the desktop build gets from pkg-config, so
 # the engine's CMakeLists stays one. GT_WEB_DEPS is the prefix web/build_deps.sh printed.
+# Only these exist here: desktop-only libraries (libcurl for uploads, fontconfig) stay in the desktop branch of
+# the top CMakeLists, and their callers take a browser form under EMSCRIPTEN (uploads through fetch).
 set(GT_WEB_DEPS "" CACHE PATH "Prefix of the Emscripten-built libraries")
 if(NOT EXISTS "${GT_WEB_DEPS}/.complete")
   message(FATAL_ERROR "GT_WEB_DEPS='${GT_WEB_DEPS}' is not a complete library prefix; run bash build.sh web")
