@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "app/browser_state.hpp"
 #include "engine/app/app.hpp"
+#include "engine/app/browser_hooks.hpp"
 #include "engine/app/command_line.hpp"
 #include "engine/platform/device.hpp"
 #include "game/core/autoplay.hpp"
@@ -37,5 +39,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (parsed.options.autoplay) game::Autoplay::Install(app, *parsed.options.autoplay);
+    engine::BrowserHooks::SetStateProvider(BrowserGameState);
     return app.Run();
 }

@@ -8,6 +8,10 @@
 #include <optional>
 
 #include "engine/app/data_dir_lock.hpp"
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "engine/app/scene_dump.hpp"
 #include "engine/audio/audio_device.hpp"
 #include "engine/audio/silent_audio_device.hpp"
@@ -20,6 +24,7 @@
 #include "engine/core/log.hpp"
 #include "engine/i18n/localization.hpp"
 #include "engine/physics/physics_2d.hpp"
+#include "engine/platform/asset_paths.hpp"
 #include "engine/platform/device.hpp"
 #include "engine/platform/process_launcher.hpp"
 #include "engine/render/camera.hpp"
@@ -146,8 +151,7 @@ void App::Quit(int exitCode) {
 
 bool App::Init(std::string* error) {
     Parts& p = *p_;
-    const char* assets = std::getenv("GHOSTTRACKS_ASSETS");
-    p.assetDir = assets && *assets ? assets : GT_ASSET_DIR;
+    p.assetDir = AssetPaths::Find();
     p.dataDir = p.options.dataDir.empty() ? DefaultDataDir() : p.options.dataDir;
     std::error_code ec;
     std::filesystem::create_directories(p.dataDir, ec);
@@ -161,6 +165,7 @@ bool App::Init(std::string* error) {
         return false;
     }
     if (!ec) Log::SetFile(p.dataDir + "/ghosttracks.log");
+    Log::Info("assets from '" + p.assetDir + "'");
 
     // A script that does not parse is a bad command-line value: refuse it before anything starts.
     if (!p.options.script.empty()) {
@@ -181,6 +186,12 @@ bool App::Init(std::string* error) {
     Canvas::SetSafeAreaInsets({float(p.options.safeTop), float(p.options.safeBottom)});
     Random::Seed(p.options.seed.value_or(uint64_t(std::random_device{}())));
 
+#ifdef __EMSCRIPTEN__
+    // In the browser an address opens in a new tab (the device has checked it is an https address).
+    Device::SetOpener([](const std::string& address) {
+        return EM_ASM_INT({ return window.open(UTF8ToString($0), '_blank', 'noopener') ? 1 : 0; }, address.c_str()) != 0;
+    });
+#endif
     p.store = std::make_unique<PrefsStore>();
     p.store->Open(p.dataDir);  // a store that cannot be opened keeps working in memory (logged)
 
@@ -202,8 +213,14 @@ bool App::Init(std::string* error) {
     // A window on the desktop; headless, an offscreen picture only when one is asked for.
     const bool wantsPicture = !p.options.screenshot.empty() || !p.options.script.empty();
     if (!p.options.headless) {
+#ifdef __EMSCRIPTEN__
+        // The page asks for the canvas's own pixel size; the browser scales nothing.
+        const int windowH = p.options.height;
+        const int windowW = p.options.width;
+#else
         const int windowH = std::min(p.options.height, 960);
         const int windowW = std::max(1, p.options.width * windowH / p.options.height);
+#endif
         p.renderer = CreateWindowRenderer("Ghost Tracks", p.options.width, p.options.height, windowW, windowH, error);
         if (!p.renderer) {
             if (error) *error = "cannot open a window (" + *error + "); --headless runs without one";
@@ -289,7 +306,23 @@ bool App::Frame() {
     return !p.quit;
 }
 
+#ifdef __EMSCRIPTEN__
+namespace {
+// One browser animation frame: the game's frame, then the page copies a changed store to the browser's
+// persistent storage in the background (the frame has committed by then).
+void BrowserFrame(void* app) {
+    if (!static_cast<App*>(app)->Frame()) emscripten_cancel_main_loop();
+    EM_ASM(if (Module.gtPersist) Module.gtPersist(););
+}
+}  // namespace
+#endif
+
 int App::Run() {
+#ifdef __EMSCRIPTEN__
+    // The browser owns the loop: this returns to it at once and never comes back here, so main's objects
+    // stay alive for the page's lifetime.
+    emscripten_set_main_loop_arg(BrowserFrame, this, 0, 1);
+#endif
     while (Frame()) {
     }
     if (!p_->options.screenshot.empty() && !SaveScreenshot(p_->options.screenshot) && p_->exitCode == 0)

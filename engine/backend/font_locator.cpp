@@ -1,13 +1,50 @@
 #include "engine/backend/font_locator.hpp"
 
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <strings.h>
+
+#include <filesystem>
 
 #include "engine/core/log.hpp"
 
 namespace engine {
 
+const char* FontLocator::FamilyFor(Script script) {
+    switch (script) {
+        case Script::Latin: return "Noto Sans";
+        case Script::Devanagari: return "Noto Sans Devanagari";
+        case Script::Bengali: return "Noto Sans Bengali";
+    }
+    return "Noto Sans";
+}
+
+#ifdef __EMSCRIPTEN__
+// The browser build has no font configuration: the page packs the faces under /fonts by file name.
+struct FontLocator::Config {};
+
+FontLocator::FontLocator() : config_(std::make_unique<Config>()) {}
+FontLocator::~FontLocator() = default;
+
+std::optional<FontFile> FontLocator::Find(const std::string& family, bool bold, std::string* error) {
+    std::string file;
+    for (const char c : family)
+        if (c != ' ') file += c;
+    file = "/fonts/" + file + (bold ? "-Bold.ttf" : "-Regular.ttf");
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        if (error) *error = "font '" + family + "'" + (bold ? " (bold)" : "") + " is not packed at " + file;
+        return std::nullopt;
+    }
+    FontFile found;
+    found.family = family;
+    found.path = file;
+    found.realBold = bold;
+    return found;
+}
+#else
 struct FontLocator::Config {
     FcConfig* config = nullptr;
     ~Config() {
@@ -38,15 +75,6 @@ FontLocator::FontLocator() : config_(std::make_unique<Config>()) {
 }
 
 FontLocator::~FontLocator() = default;
-
-const char* FontLocator::FamilyFor(Script script) {
-    switch (script) {
-        case Script::Latin: return "Noto Sans";
-        case Script::Devanagari: return "Noto Sans Devanagari";
-        case Script::Bengali: return "Noto Sans Bengali";
-    }
-    return "Noto Sans";
-}
 
 std::optional<FontFile> FontLocator::Find(const std::string& family, bool bold, std::string* error) {
     const auto fail = [&](const std::string& offered) -> std::optional<FontFile> {
@@ -88,6 +116,8 @@ std::optional<FontFile> FontLocator::Find(const std::string& family, bool bold, 
     found.realBold = weight >= FC_WEIGHT_DEMIBOLD;
     return found;
 }
+
+#endif
 
 std::optional<FontCatalog> FontLocator::FindScriptFonts(std::string* error) {
     FontCatalog catalog;

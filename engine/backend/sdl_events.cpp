@@ -29,15 +29,22 @@ WindowEvents PumpSdlEvents() {
     InstallTextInputHook();
     WindowEvents out;
     SDL_Event e;
-    int w = 0, h = 0;
-    if (SDL_Window* win = SDL_GetMouseFocus()) SDL_GetWindowSize(win, &w, &h);
-    SDL_Renderer* renderer = nullptr;
-    if (SDL_Window* win = SDL_GetMouseFocus()) renderer = SDL_GetRenderer(win);
-    int logicalW = 0, logicalH = 0;
-    if (renderer) SDL_RenderGetLogicalSize(renderer, &logicalW, &logicalH);
+    // A touch-only device never gives the window mouse focus: fingers name their own window.
+    const auto windowSize = [](SDL_Window* win, float& lw, float& lh) {
+        int w = 0, h = 0, logicalW = 0, logicalH = 0;
+        if (!win) win = SDL_GetMouseFocus();
+        if (!win) win = SDL_GetKeyboardFocus();
+        if (win) SDL_GetWindowSize(win, &w, &h);
+        if (SDL_Renderer* renderer = win ? SDL_GetRenderer(win) : nullptr)
+            SDL_RenderGetLogicalSize(renderer, &logicalW, &logicalH);
+        lw = logicalW > 0 ? float(logicalW) : float(w);
+        lh = logicalH > 0 ? float(logicalH) : float(h);
+    };
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT: out.quit = true; break;
+            case SDL_QUIT:
+                out.quit = true;
+                break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
                     Input::FeedPointerDown({float(e.button.x), float(e.button.y)});
@@ -47,14 +54,15 @@ WindowEvents PumpSdlEvents() {
                     Input::FeedPointerUp({float(e.button.x), float(e.button.y)});
                 break;
             case SDL_MOUSEMOTION:
-                if (e.motion.which != SDL_TOUCH_MOUSEID) Input::FeedPointerMove({float(e.motion.x), float(e.motion.y)});
+                if (e.motion.which != SDL_TOUCH_MOUSEID)
+                    Input::FeedPointerMove({float(e.motion.x), float(e.motion.y)});
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {
                 // Finger positions are fractions of the window; the game wants logical pixels.
-                const float lw = logicalW > 0 ? float(logicalW) : float(w);
-                const float lh = logicalH > 0 ? float(logicalH) : float(h);
+                float lw = 0, lh = 0;
+                windowSize(SDL_GetWindowFromID(e.tfinger.windowID), lw, lh);
                 const Vector2 at{e.tfinger.x * lw, e.tfinger.y * lh};
                 if (e.type == SDL_FINGERDOWN && !fingerDown) {
                     fingerDown = true;
@@ -80,15 +88,18 @@ WindowEvents PumpSdlEvents() {
                     // Held backspace repeats; return ends the edit once.
                     if (e.key.keysym.sym == SDLK_BACKSPACE)
                         Input::FeedText(std::string(1, Input::BACKSPACE));
-                    else if (!e.key.repeat && (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER))
+                    else if (!e.key.repeat &&
+                             (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER))
                         Input::FeedText(std::string(1, Input::RETURN));
                 }
                 break;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                    e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
                     out.pauseChanged = true;
                     out.paused = true;
-                } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED) {
+                } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+                           e.window.event == SDL_WINDOWEVENT_RESTORED) {
                     out.pauseChanged = true;
                     out.paused = false;
                 }
@@ -101,7 +112,8 @@ WindowEvents PumpSdlEvents() {
                 out.pauseChanged = true;
                 out.paused = false;
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     return out;

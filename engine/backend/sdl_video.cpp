@@ -26,8 +26,14 @@ int SdlVideo::UseCount() {
 }
 
 SDL_Window* SdlVideo::CreateWindow(const std::string& title, int width, int height, std::string* error) {
-    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          width, height, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
+#ifdef __EMSCRIPTEN__
+    // The page sizes the canvas in CSS points; its pixels follow the device's pixel ratio.
+    const Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+#else
+    const Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE;
+#endif
+    SDL_Window* window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!window && error) *error = std::string("cannot open a window: ") + SDL_GetError();
     return window;
 }

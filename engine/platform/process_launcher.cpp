@@ -52,6 +52,12 @@ bool ProcessLauncher::Launch(const std::string& program, const std::vector<std::
         Log::Warning("launch refused: no program given");
         return false;
     }
+#ifdef __EMSCRIPTEN__
+    // A page starts no programs; the browser build opens addresses through the browser instead.
+    (void)args;
+    Log::Warning("launch of " + program + " refused: the browser build starts no programs");
+    return false;
+#else
     FileActions files;
     if (!files.ok || posix_spawn_file_actions_addopen(&files.actions, 0, "/dev/null", O_RDONLY, 0) != 0 ||
         posix_spawn_file_actions_addopen(&files.actions, 1, "/dev/null", O_WRONLY, 0) != 0 ||
@@ -75,6 +81,7 @@ bool ProcessLauncher::Launch(const std::string& program, const std::vector<std::
     }
     Children().push_back(pid);
     return true;
+#endif
 }
 
 }  // namespace engine
