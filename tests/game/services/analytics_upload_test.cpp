@@ -14,6 +14,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -21,9 +22,11 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/time.hpp"
 #include "engine/store/prefs_store.hpp"
 #include "game/services/analytics_controller.hpp"
 #include "game/services/analytics_queue.hpp"
+#include "game/services/queued_analytics_sink.hpp"
 #include "tests/support/game_harness.hpp"
 #include "tests/support/temp_dir.hpp"
 
@@ -221,10 +224,23 @@ TEST(AnalyticsUploadTest, AFailingCollectorKeepsTheEventsQueuedAndOneThatCallsTh
         o.analyticsEndpoint = failing.Endpoint();
         testsupport::GameHarness h(o);
         AnalyticsController::instance->AnalyticsLevelUp(3);
-        h.RunSeconds(12);
-        const size_t attempts = failing.Requests().size();
-        EXPECT_GE(attempts, 2u) << "it tries again";
-        EXPECT_LE(attempts, 4u) << "waiting longer each time (2, 4, 8 s)";
+        // The uploader works on its own thread: each request gets real time to come back while the game
+        // runs on, so a busy machine cannot make the test miss an answer.
+        const auto runPaced = [&](double gameSeconds, const std::function<bool()>& done) {
+            const double until = engine::Time::unscaledTime() + gameSeconds;
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+            while (engine::Time::unscaledTime() < until && !done() && std::chrono::steady_clock::now() < deadline) {
+                h.RunFrames(6);
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+        };
+        const double start = engine::Time::unscaledTime();
+        runPaced(60, [&] { return failing.Requests().size() >= 2; });
+        ASSERT_GE(failing.Requests().size(), 2u) << "it tries again";
+        EXPECT_GE(engine::Time::unscaledTime() - start, QueuedAnalyticsSink::UPLOAD_INTERVAL + QueuedAnalyticsSink::FIRST_RETRY - 0.1)
+            << "after its back-off";
+        runPaced(2 * QueuedAnalyticsSink::FIRST_RETRY - 0.2, [] { return false; });
+        EXPECT_EQ(failing.Requests().size(), 2u) << "waiting longer each time (2, then 4 s)";
         EXPECT_GE(Queued(h.store().Path()), 3) << "nothing leaves the queue before the collector took it";
     }
     {
