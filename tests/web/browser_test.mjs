@@ -1,5 +1,5 @@
-// Plays the browser build in Debian's headless Chromium, the way a player on a phone would: waits for the
-// home scene, taps play, solves level 1 of pack 1 with touches on the canvas (the layout's stored
+// Plays the browser build in Debian's headless Chromium, the way a player on a phone would: skips the story
+// intro to the home scene, taps play, solves level 1 of pack 1 with touches on the canvas (the layout's stored
 // solution), sees the completed dialog, reloads and finds the progress kept; checks the shaping of Hindi
 // and Bangla against the desktop's record, takes phone-sized screenshots, and fails on any console error.
 // Prints the first download's size with brotli, which must stay within 2 MB.
@@ -96,6 +96,33 @@ async function screenPoint(page, name) {
   return page.evaluate((n) => JSON.parse(Module.ccall('gt_screen_point', 'string', ['string'], [n])), name);
 }
 
+// A fresh install opens with the story intro. As a player would, touch the sky until the skip button shows
+// (after the story's first three seconds) and press it (or start, at the story's end); that opens the first
+// level, whose home button leads to the home scene.
+async function passStory(page, cdp, what) {
+  const end = Date.now() + 90 * 1000;
+  let last;
+  while (Date.now() < end) {
+    try {
+      last = await state(page);
+    } catch {
+      await page.waitForTimeout(200);  // the module is not up yet
+      continue;
+    }
+    if (last.scene === 'HomeScene') return last;
+    if (last.scene === 'Start') {
+      const button = (await screenPoint(page, 'SkipButton')) || (await screenPoint(page, 'StartButton'));
+      const sky = await page.evaluate(() => [canvas.width / 2, canvas.height * 0.2]);
+      await tap(page, cdp, button || sky);
+    } else if (last.scene.startsWith('LP') && last.touchActive) {
+      const home = await screenPoint(page, 'Home-Button');
+      if (home) await tap(page, cdp, home);
+    }
+    await page.waitForTimeout(700);
+  }
+  throw new Error(`timed out getting past the story to ${what}; last state ${JSON.stringify(last)}`);
+}
+
 async function openPhone(browser, url, width, height, scale) {
   const context = await browser.newContext({
     viewport: { width, height }, deviceScaleFactor: scale, isMobile: true, hasTouch: true,
@@ -123,7 +150,7 @@ try {
   // A phone of 390x844 points at three device pixels a point.
   const phone = await openPhone(browser, url, 390, 844, 3);
   const { page, cdp } = phone;
-  await waitFor(page, 'the home scene', (s) => s.scene === 'HomeScene', 60);
+  await passStory(page, cdp, 'the home scene');
   const dims = await page.evaluate(() => [canvas.width, canvas.height]);
   check('canvas drawn at the device pixel ratio', dims[0] === 1170 && dims[1] === 2532, dims.join('x'));
   await page.waitForTimeout(1500);
@@ -180,7 +207,7 @@ try {
 
   // A second phone shape, 412x915 points: the home scene and a level.
   const other = await openPhone(browser, url, 412, 915, 2.625);
-  await waitFor(other.page, 'the home scene (412x915)', (x) => x.scene === 'HomeScene', 60);
+  await passStory(other.page, other.cdp, 'the home scene (412x915)');
   await other.page.waitForTimeout(1500);
   await other.page.screenshot({ path: join(shots, 'home-412x915.png') });
   await tap(other.page, other.cdp, await screenPoint(other.page, 'PlayButton'));
