@@ -343,6 +343,7 @@ void App::SetPaused(bool paused) {
 }
 
 void App::Draw() {
+    if (!p_->renderer) return;
     Renderer& r = *p_->renderer;
     RenderSystem::DrawWorld(r);
     if (EventSystem* ui = p_->eventSystem.Get()) ui->Draw(r);

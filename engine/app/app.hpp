@@ -10,7 +10,7 @@
 namespace engine {
 
 class App {
-public:
+  public:
     explicit App(AppOptions options);
     ~App();
     /// The running app.
@@ -45,9 +45,10 @@ public:
     bool DumpScene(const std::string& path);
     /// Called at the end of every frame, after drawing (the game's bots and tests use it).
     void SetFrameObserver(std::function<void()> observer);
-
-private:
+    /// Draws the active scene and the UI on the renderer, if there is one (a window does it every frame).
     void Draw();
+
+  private:
     struct Parts;
     std::unique_ptr<Parts> p_;
 };

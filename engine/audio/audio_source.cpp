@@ -29,6 +29,10 @@ void AudioSource::Forget() {
 }
 
 void AudioSource::Play() {
+    if (!clip_ && make_) {
+        clip_ = make_();
+        make_ = nullptr;
+    }
     if (!Ready(clip_, "Play")) return;
     AudioDevice& device = AudioDevice::Current();
     if (main_) device.Stop(main_);
@@ -73,12 +77,12 @@ void AudioSource::SetMute(bool mute) {
 
 void AudioSource::Start() {
     firstFrameDone_ = true;
-    if (playOnAwake_ && clip_) Play();
+    if (playOnAwake_ && HasClip()) Play();
 }
 
 void AudioSource::OnEnable() {
     // The first showing waits for Start, so that a builder can still set the clip after AddComponent.
-    if (firstFrameDone_ && playOnAwake_ && clip_) Play();
+    if (firstFrameDone_ && playOnAwake_ && HasClip()) Play();
 }
 
 void AudioSource::OnDisable() {

@@ -4,6 +4,7 @@
 // unmuting brings the music straight back; a one-shot asked for while muted is not played at all.
 // Plays stop when the source is disabled or destroyed. With playOnAwake the clip starts at the
 // source's first frame and again each time it is shown after that.
+#include <functional>
 #include <vector>
 
 #include "engine/audio/audio_clip.hpp"
@@ -20,7 +21,18 @@ class AudioSource : public Component {
 
     /// The clip Play uses; shared, may be null.
     const AudioClipPtr& clip() const { return clip_; }
-    void SetClip(AudioClipPtr clip) { clip_ = std::move(clip); }
+    void SetClip(AudioClipPtr clip) {
+        clip_ = std::move(clip);
+        make_ = nullptr;
+    }
+    /// Leaves the clip to be made by make at the first Play, in that frame (for clips made by code that
+    /// may never be played); clip() is null until then.
+    void SetClipMaker(std::function<AudioClipPtr()> make) {
+        clip_ = nullptr;
+        make_ = std::move(make);
+    }
+    /// Whether there is a clip, or a maker for one.
+    bool HasClip() const { return clip_ || make_; }
     /// Volume 0..1 of what this source plays; applies at once to plays still sounding.
     float volume() const { return volume_; }
     void SetVolume(float volume);
@@ -56,6 +68,7 @@ class AudioSource : public Component {
     void Forget();
 
     AudioClipPtr clip_;
+    std::function<AudioClipPtr()> make_;
     float volume_ = 1;
     bool loop_ = false;
     bool mute_ = false;

@@ -62,7 +62,9 @@ class SpriteLibrary {
     static void Clear();
 };
 
-/// Rasterises sprites for one renderer at the sizes they are drawn at, and caches the textures.
+/// Rasterises sprites for one renderer and caches the textures. A texture serves every drawn size from
+/// about half its size up to its size (the renderer scales it down), so a sprite that scales, fades or turns
+/// is rasterised near the largest size it is drawn at, not once per animated size.
 class SpriteTextures {
   public:
     /// A texture of sprite drawn at about width x height pixels; 0 when it cannot be made. The texture
@@ -79,8 +81,16 @@ class SpriteTextures {
     static size_t CachedBytes();
     /// Number of textures cached for one renderer.
     static size_t CachedTextures(const Renderer& renderer);
-    /// The cache bucket of a drawn side in pixels: rounded up to 4 px, or 8 px above 256, capped at 4096.
+    /// The side a growing sprite is rasterised at: 8 up to 8 px, above that rounded up in steps of a quarter
+    /// of the power of two below (four sizes an octave), capped at 4096.
     static int BucketSize(int pixels);
+
+    /// What the cache has made since the program started (all renderers together).
+    struct Counters {
+        size_t rasterisations = 0;
+        size_t rasterisedBytes = 0;
+    };
+    static Counters GetCounters();
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/backend/svg_rasterizer.hpp"
 #include "engine/core/log.hpp"
@@ -12,47 +13,75 @@ constexpr int MAX_SIDE = 4096;
 struct Key {
     Renderer* renderer;
     uint64_t sprite;
-    int width;
-    int height;
     bool operator==(const Key&) const = default;
 };
 struct KeyHash {
     size_t operator()(const Key& k) const {
-        size_t h = std::hash<const void*>()(k.renderer);
-        h = h * 1000003u ^ std::hash<uint64_t>()(k.sprite);
-        h = h * 1000003u ^ size_t(uint32_t(k.width) << 16 | uint32_t(k.height));
-        return h;
+        return std::hash<const void*>()(k.renderer) * 1000003u ^ std::hash<uint64_t>()(k.sprite);
     }
 };
 struct Entry {
+    int width = 0;
+    int height = 0;
     TextureId texture = 0;  // 0: rasterisation failed, remembered so it is reported once
     size_t bytes = 0;
     uint64_t lastUse = 0;
 };
 struct CacheState {
-    std::unordered_map<Key, Entry, KeyHash> entries;
+    // Every texture of one sprite on one renderer, at the sizes it was rasterised at.
+    std::unordered_map<Key, std::vector<Entry>, KeyHash> sprites;
     size_t bytes = 0;
     size_t budget = SpriteTextures::DEFAULT_BUDGET_BYTES;
     uint64_t clock = 0;
+    SpriteTextures::Counters counters;
 };
 CacheState& State() {
     static CacheState state;
     return state;
 }
 
+void Drop(Renderer& renderer, const Entry& e) {
+    if (e.texture) renderer.DestroyTexture(e.texture);
+    State().bytes -= e.bytes;
+}
+
+// A texture of side `have` serves a drawn side `want` when it is at least as large and at most about twice as
+// large: scaled down by the renderer it still looks sharp.
+bool Serves(int have, int want) {
+    return have >= want && have <= 2 * want + 2;
+}
+
+// The side to rasterise a missing size want at, given the sprite's textures (see SpriteTextures::Get).
+int RoomToGrow(const std::vector<Entry>& list, int want, int Entry::*side) {
+    int smaller = 0, larger = 0;
+    for (const Entry& e : list) {
+        const int have = e.*side;
+        if (have < want) smaller = std::max(smaller, have);
+        if (have > want && (larger == 0 || have < larger)) larger = have;
+    }
+    int size = SpriteTextures::BucketSize(std::max(want, 2 * smaller));
+    if (larger > 0) size = std::min(size, larger / 2);  // the larger texture serves from about its half up
+    return std::clamp(size, want, MAX_SIDE);
+}
+
 // Evicts the least recently used textures until the cache fits its budget; keep is never evicted.
-void Trim(const Key& keep) {
+void Trim(TextureId keep) {
     CacheState& s = State();
     while (s.bytes > s.budget) {
-        auto victim = s.entries.end();
-        for (auto it = s.entries.begin(); it != s.entries.end(); ++it)
-            if (it->second.bytes > 0 && !(it->first == keep) &&
-                (victim == s.entries.end() || it->second.lastUse < victim->second.lastUse))
-                victim = it;
-        if (victim == s.entries.end()) return;
-        victim->first.renderer->DestroyTexture(victim->second.texture);
-        s.bytes -= victim->second.bytes;
-        s.entries.erase(victim);
+        std::vector<Entry>* victimList = nullptr;
+        size_t victimIndex = 0;
+        Renderer* victimRenderer = nullptr;
+        for (auto& [key, list] : s.sprites)
+            for (size_t i = 0; i < list.size(); ++i)
+                if (list[i].bytes > 0 && list[i].texture != keep &&
+                    (!victimList || list[i].lastUse < (*victimList)[victimIndex].lastUse)) {
+                    victimList = &list;
+                    victimIndex = i;
+                    victimRenderer = key.renderer;
+                }
+        if (!victimList) return;
+        Drop(*victimRenderer, (*victimList)[victimIndex]);
+        victimList->erase(victimList->begin() + long(victimIndex));
     }
 }
 }  // namespace
@@ -60,7 +89,11 @@ void Trim(const Key& keep) {
 int SpriteTextures::BucketSize(int pixels) {
     if (pixels <= 0) return 0;
     pixels = std::min(pixels, MAX_SIDE);
-    const int step = pixels > 256 ? 8 : 4;
+    if (pixels <= 8) return 8;
+    // Steps of a quarter of the power of two below: four sizes an octave, at most a quarter too large.
+    int octave = 8;
+    while (octave * 2 <= pixels) octave *= 2;
+    const int step = octave / 4;
     return std::min((pixels + step - 1) / step * step, MAX_SIDE);
 }
 
@@ -71,50 +104,73 @@ TextureId SpriteTextures::Get(Renderer& renderer, const Sprite& sprite, int widt
         width = std::max(1, int(float(width) * f));
         height = std::max(1, int(float(height) * f));
     }
-    const int bw = BucketSize(width), bh = BucketSize(height);
-    if (bw == 0 || bh == 0) return 0;
+    if (width <= 0 || height <= 0) return 0;
     CacheState& s = State();
-    const Key key{&renderer, sprite.id(), bw, bh};
-    if (auto it = s.entries.find(key); it != s.entries.end()) {
-        it->second.lastUse = ++s.clock;
-        return it->second.texture;
+    std::vector<Entry>& list = s.sprites[Key{&renderer, sprite.id()}];
+    // The smallest texture that serves both sides.
+    Entry* best = nullptr;
+    for (Entry& e : list)
+        if (Serves(e.width, width) && Serves(e.height, height) &&
+            (!best || size_t(e.width) * size_t(e.height) < size_t(best->width) * size_t(best->height)))
+            best = &e;
+    if (best) {
+        best->lastUse = ++s.clock;
+        return best->texture;
     }
-    // Rasterised at the size first asked for within the bucket: a sprite that is not tweened is drawn 1:1.
+    // A sprite asked for the first time is rasterised at exactly that size, so one that stays put is drawn
+    // 1:1. Once it is drawn at sizes its textures do not serve (a scale tween, or many copies growing in one
+    // after the other), the new texture is made with room to grow: at least twice the next smaller texture,
+    // and a coarse bucket at that, but not past what the next larger texture serves. It replaces the smaller
+    // textures it serves. A growing sprite is so rasterised about once an octave, not once per animated size.
+    int rw = width, rh = height;
+    if (!list.empty()) {
+        rw = RoomToGrow(list, width, &Entry::width);
+        rh = RoomToGrow(list, height, &Entry::height);
+        for (size_t i = list.size(); i-- > 0;)
+            if (list[i].width <= rw && list[i].height <= rh && Serves(rw, list[i].width) &&
+                Serves(rh, list[i].height)) {
+                Drop(renderer, list[i]);
+                list.erase(list.begin() + long(i));
+            }
+    }
     std::string error;
-    Image image = SvgRasterizer::Rasterize(sprite.svg(), width, height, &error);
+    Image image = SvgRasterizer::Rasterize(sprite.svg(), rw, rh, &error);
+    ++s.counters.rasterisations;
     Entry entry;
+    entry.width = rw;
+    entry.height = rh;
     entry.lastUse = ++s.clock;
     if (!image.Empty()) entry.texture = renderer.CreateTexture(image);
     if (entry.texture == 0) {
-        Log::Error("sprite '" + sprite.name() + "' cannot be drawn at " + std::to_string(width) + "x" +
-                   std::to_string(height) +
+        Log::Error("sprite '" + sprite.name() + "' cannot be drawn at " + std::to_string(rw) + "x" +
+                   std::to_string(rh) +
                    (error.empty() ? std::string(": texture upload failed") : ": " + error));
     } else {
         entry.bytes = size_t(image.width) * size_t(image.height) * 4;
         s.bytes += entry.bytes;
+        s.counters.rasterisedBytes += entry.bytes;
     }
     const TextureId texture = entry.texture;
-    s.entries.emplace(key, entry);
-    Trim(key);
+    list.push_back(entry);
+    if (texture) Trim(texture);
     return texture;
 }
 
 void SpriteTextures::Clear(Renderer& renderer) {
     CacheState& s = State();
-    for (auto it = s.entries.begin(); it != s.entries.end();) {
+    for (auto it = s.sprites.begin(); it != s.sprites.end();) {
         if (it->first.renderer != &renderer) {
             ++it;
             continue;
         }
-        if (it->second.texture) renderer.DestroyTexture(it->second.texture);
-        s.bytes -= it->second.bytes;
-        it = s.entries.erase(it);
+        for (const Entry& e : it->second) Drop(renderer, e);
+        it = s.sprites.erase(it);
     }
 }
 
 void SpriteTextures::SetBudget(size_t bytes) {
     State().budget = bytes;
-    Trim(Key{nullptr, 0, 0, 0});
+    Trim(0);
 }
 
 size_t SpriteTextures::CachedBytes() {
@@ -123,9 +179,15 @@ size_t SpriteTextures::CachedBytes() {
 
 size_t SpriteTextures::CachedTextures(const Renderer& renderer) {
     size_t n = 0;
-    for (auto& [key, entry] : State().entries)
-        if (key.renderer == &renderer && entry.texture) ++n;
+    for (auto& [key, list] : State().sprites)
+        if (key.renderer == &renderer)
+            for (const Entry& e : list)
+                if (e.texture) ++n;
     return n;
+}
+
+SpriteTextures::Counters SpriteTextures::GetCounters() {
+    return State().counters;
 }
 
 }  // namespace engine

@@ -20,7 +20,7 @@ MusicPlayer* MusicPlayer::Ensure() {
 void MusicPlayer::Awake() {
     GameManager* gm = gameObject().GetComponent<GameManager>();
     if (!gm) return;
-    if (!gm->music1) gm->music1 = SoundBank::Get().music1;
+    if (!gm->music1) gm->music1 = SoundBank::Music();
     if (!gm->audioSource) {
         engine::GameObject* child = engine::GameObject::Create(PLAYER_OBJECT, &gameObject());
         auto& source = child->AddComponent<engine::AudioSource>(gm->music1, true);

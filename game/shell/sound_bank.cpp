@@ -193,30 +193,91 @@ engine::Sequencer SoundBank::Music1Score() {
     return tune;
 }
 
-SoundBank SoundBank::Build() {
-    Synth synth(Synth::SAMPLE_RATE, 11);
-    SoundBank bank;
-    bank.moveTile = MoveTile(synth);
-    bank.pathCompleted = PathCompleted(synth);
-    bank.goal = Goal(synth);
-    bank.score = Score(synth);
-    bank.hint = Hint(synth);
-    bank.click = Click(synth);
-    bank.coin = Coin(synth);
-    bank.star1 = Star(synth, 1, 84);
-    bank.star2 = Star(synth, 2, 88);
-    bank.star3 = Star(synth, 3, 91);
+namespace {
+// Each effect from a synthesiser of its own, so that it sounds the same whichever is made first.
+using Maker = AudioClipPtr (*)(Synth&);
+struct EffectRecipe {
+    const char* field;
+    Maker make;
+};
+const EffectRecipe RECIPES[] = {
+    {"moveTile", MoveTile},
+    {"pathCompleted", PathCompleted},
+    {"goal", Goal},
+    {"score", Score},
+    {"hint", Hint},
+    {"click", Click},
+    {"coin", Coin},
+    {"star1", [](Synth& s) { return Star(s, 1, 84); }},
+    {"star2", [](Synth& s) { return Star(s, 2, 88); }},
+    {"star3", [](Synth& s) { return Star(s, 3, 91); }},
+};
+
+AudioClipPtr Synthesise(const std::string& field) {
+    for (const EffectRecipe& r : RECIPES)
+        if (field == r.field) {
+            Synth synth(Synth::SAMPLE_RATE, 11);
+            return r.make(synth);
+        }
+    return nullptr;
+}
+
+AudioClipPtr MakeMusic() {
     // A minute of music takes long to make: it is made once and kept in the cache folder after.
-    const engine::Sequencer score = Music1Score();
+    const engine::Sequencer score = SoundBank::Music1Score();
     constexpr float MUSIC_LEVEL = 0.7f;
-    bank.music1 = Share(engine::ClipCache(engine::ClipCache::DefaultFolder())
-                            .LoadOrMake("Music1", score.Fingerprint(true, MUSIC_LEVEL),
-                                        [&] { return score.Render("Music1", true, MUSIC_LEVEL); }));
+    return Share(engine::ClipCache(engine::ClipCache::DefaultFolder())
+                     .LoadOrMake("Music1", score.Fingerprint(true, MUSIC_LEVEL),
+                                 [&] { return score.Render("Music1", true, MUSIC_LEVEL); }));
+}
+}  // namespace
+
+SoundBank SoundBank::Build() {
+    SoundBank bank;
+    bank.moveTile = Synthesise("moveTile");
+    bank.pathCompleted = Synthesise("pathCompleted");
+    bank.goal = Synthesise("goal");
+    bank.score = Synthesise("score");
+    bank.hint = Synthesise("hint");
+    bank.click = Synthesise("click");
+    bank.coin = Synthesise("coin");
+    bank.star1 = Synthesise("star1");
+    bank.star2 = Synthesise("star2");
+    bank.star3 = Synthesise("star3");
+    bank.music1 = MakeMusic();
     return bank;
 }
 
+engine::AudioClipPtr SoundBank::Effect(const std::string& field) {
+    static std::vector<std::pair<std::string, AudioClipPtr>> made;
+    for (const auto& [name, clip] : made)
+        if (name == field) return clip;
+    AudioClipPtr clip = Synthesise(field);
+    if (clip) made.emplace_back(field, clip);
+    return clip;
+}
+
+engine::AudioClipPtr SoundBank::Music() {
+    static const AudioClipPtr music = MakeMusic();
+    return music;
+}
+
 const SoundBank& SoundBank::Get() {
-    static const SoundBank bank = Build();
+    static const SoundBank bank = [] {
+        SoundBank b;
+        b.moveTile = Effect("moveTile");
+        b.pathCompleted = Effect("pathCompleted");
+        b.goal = Effect("goal");
+        b.score = Effect("score");
+        b.hint = Effect("hint");
+        b.click = Effect("click");
+        b.coin = Effect("coin");
+        b.star1 = Effect("star1");
+        b.star2 = Effect("star2");
+        b.star3 = Effect("star3");
+        b.music1 = Music();
+        return b;
+    }();
     return bank;
 }
 

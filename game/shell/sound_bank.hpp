@@ -1,6 +1,9 @@
 #pragma once
-// SoundBank: every sound of the game, synthesised once at start-up (the game ships no sound files).
+// SoundBank: every sound of the game, made by code (the game ships no sound files). Each effect is
+// synthesised when it is first asked for (Effect), so that none is made before the first frame; the music
+// is loaded from the cache folder, where it is kept once made.
 // The effects are short and soft; music1 is a calm music-box tune over pads that loops without a seam.
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,8 +24,13 @@ struct SoundBank {
     engine::AudioClipPtr star1, star2, star3;  // one chime per star, each a step higher
     engine::AudioClipPtr music1;               // the looping night-time tune
 
-    /// The bank of this process, built on first use and shared by every scene after.
+    /// The bank of this process, every sound made on first use of the bank and shared after.
     static const SoundBank& Get();
+    /// One effect by its field name ("moveTile"), synthesised on its first use and shared after; null for
+    /// a name that is not an effect.
+    static engine::AudioClipPtr Effect(const std::string& field);
+    /// The music, loaded from the cache folder (or made and kept there), on first use and shared after.
+    static engine::AudioClipPtr Music();
     /// Synthesises a fresh bank (deterministic: the same samples every time).
     static SoundBank Build();
     /// The effects (everything but the music) with the name of the field each is kept in.

@@ -16,19 +16,19 @@ void SoundManager::Awake() {
     engine::DontDestroyOnLoad(&gameObject());
 
     // Levels balanced by ear: the clicks and ticks sit under the rewards, the music under everything.
-    const SoundBank& bank = SoundBank::Get();
-    moveTileSound = AddPlayer("moveTileSound", bank.moveTile, 0.8f);
-    star1Sound = AddPlayer("star1Sound", bank.star1, 0.8f);
-    star2Sound = AddPlayer("star2Sound", bank.star2, 0.8f);
-    star3Sound = AddPlayer("star3Sound", bank.star3, 0.8f);
-    pathCompletedSound = AddPlayer("pathCompletedSound", bank.pathCompleted, 0.9f);
-    hintSound = AddPlayer("hintSound", bank.hint, 0.8f);
-    scoreSound = AddPlayer("scoreSound", bank.score, 0.9f);
-    goalSound = AddPlayer("goalSound", bank.goal, 1.0f);
-    coinSound = AddPlayer("coinSound", bank.coin, 0.7f);
-    buttonClickSound = AddPlayer("buttonClickSound", bank.click, 0.6f);
+    // Each effect is synthesised at its first play, so none is made before the first frame.
+    moveTileSound = AddPlayer("moveTileSound", "moveTile", 0.8f);
+    star1Sound = AddPlayer("star1Sound", "star1", 0.8f);
+    star2Sound = AddPlayer("star2Sound", "star2", 0.8f);
+    star3Sound = AddPlayer("star3Sound", "star3", 0.8f);
+    pathCompletedSound = AddPlayer("pathCompletedSound", "pathCompleted", 0.9f);
+    hintSound = AddPlayer("hintSound", "hint", 0.8f);
+    scoreSound = AddPlayer("scoreSound", "score", 0.9f);
+    goalSound = AddPlayer("goalSound", "goal", 1.0f);
+    coinSound = AddPlayer("coinSound", "coin", 0.7f);
+    buttonClickSound = AddPlayer("buttonClickSound", "click", 0.6f);
     clickSound = buttonClickSound;
-    music = AddPlayer(MUSIC_PLAYER, bank.music1, 0.5f, true);
+    music = AddPlayer(MUSIC_PLAYER, SoundBank::Music(), 0.5f, true);
 }
 
 void SoundManager::OnDestroy() {
@@ -39,6 +39,14 @@ engine::Ref<engine::AudioSource> SoundManager::AddPlayer(const char* name, const
                                                          float volume, bool loop) {
     engine::GameObject* child = engine::GameObject::Create(name, &gameObject());
     auto& source = child->AddComponent<engine::AudioSource>(clip, loop);
+    source.SetVolume(volume);
+    return &source;
+}
+
+engine::Ref<engine::AudioSource> SoundManager::AddPlayer(const char* name, const char* effect, float volume) {
+    engine::GameObject* child = engine::GameObject::Create(name, &gameObject());
+    auto& source = child->AddComponent<engine::AudioSource>();
+    source.SetClipMaker([field = std::string(effect)] { return SoundBank::Effect(field); });
     source.SetVolume(volume);
     return &source;
 }

@@ -41,6 +41,8 @@ class SoundManager : public engine::Component {
   private:
     engine::Ref<engine::AudioSource> AddPlayer(const char* name, const engine::AudioClipPtr& clip,
                                                float volume, bool loop = false);
+    /// A player of the effect of that field of the sound bank, made at its first play.
+    engine::Ref<engine::AudioSource> AddPlayer(const char* name, const char* effect, float volume);
 };
 
 }  // namespace game

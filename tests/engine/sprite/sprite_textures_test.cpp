@@ -11,9 +11,9 @@ using engine::SpriteTextures;
 const char* SQUARE = R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">
   <rect width="100" height="100" fill="#3080f0"/></svg>)";
 
-TEST(SpriteTexturesTest, BucketsRoundUpInSmallSteps) {
-    const int cases[][2] = {{0, 0},     {-3, 0},    {1, 4},     {4, 4},       {5, 8},      {255, 256},
-                            {256, 256}, {257, 264}, {300, 304}, {4095, 4096}, {5000, 4096}};
+TEST(SpriteTexturesTest, GrowthBucketsAreAQuarterOctaveApart) {
+    const int cases[][2] = {{0, 0},     {-3, 0},    {1, 8},     {8, 8},       {9, 10},     {17, 20},
+                            {100, 112}, {128, 128}, {129, 160}, {4095, 4096}, {5000, 4096}};
     for (auto& c : cases) EXPECT_EQ(SpriteTextures::BucketSize(c[0]), c[1]) << c[0];
 }
 
@@ -28,20 +28,49 @@ class SpriteTexturesCacheTest : public ::testing::Test {
     std::unique_ptr<engine::SdlRenderer> renderer;
 };
 
-TEST_F(SpriteTexturesCacheTest, NearbySizesShareATextureAndOthersGetTheirOwn) {
+TEST_F(SpriteTexturesCacheTest, ATextureServesSmallerSizesDownToAboutHalf) {
     auto sprite = SpriteLibrary::FromSvg("square", SQUARE);
     const engine::TextureId a = SpriteTextures::Get(*renderer, *sprite, 97, 97);
     ASSERT_NE(a, 0u);
     EXPECT_EQ(renderer->TextureSize(a), engine::Vector2(97, 97));  // drawn 1:1 at the size first asked for
-    EXPECT_EQ(SpriteTextures::Get(*renderer, *sprite, 100, 99), a);
+    EXPECT_EQ(SpriteTextures::Get(*renderer, *sprite, 60, 97), a);
+    EXPECT_EQ(SpriteTextures::Get(*renderer, *sprite, 49, 49), a);
+    // Larger than the texture: rasterised with room to grow (twice the smaller texture, rounded to a bucket).
     const engine::TextureId b = SpriteTextures::Get(*renderer, *sprite, 120, 120);
     EXPECT_NE(b, a);
-    EXPECT_EQ(SpriteTextures::CachedTextures(*renderer), 2u);
-    EXPECT_EQ(renderer->TextureCount(), 2u);
+    EXPECT_EQ(renderer->TextureSize(b), engine::Vector2(224, 224));
+    EXPECT_EQ(SpriteTextures::Get(*renderer, *sprite, 200, 150), b);
+    EXPECT_EQ(SpriteTextures::Get(*renderer, *sprite, 97, 97), a);  // still served by the 1:1 texture
+    // Far smaller than every texture: a texture of its own, kept beside the others.
+    const engine::TextureId c = SpriteTextures::Get(*renderer, *sprite, 30, 30);
+    EXPECT_EQ(renderer->TextureSize(c), engine::Vector2(32, 32));
+    EXPECT_EQ(SpriteTextures::Get(*renderer, *sprite, 120, 120), b);
+    EXPECT_EQ(SpriteTextures::CachedTextures(*renderer), 3u);
+    EXPECT_EQ(renderer->TextureCount(), 3u);
 
     SpriteTextures::Clear(*renderer);
     EXPECT_EQ(SpriteTextures::CachedTextures(*renderer), 0u);
     EXPECT_EQ(renderer->TextureCount(), 0u);
+}
+
+// A sprite scaled in from nothing to 400 px and out again, one size a frame, as a scale tween draws it.
+TEST_F(SpriteTexturesCacheTest, AGrowingAndShrinkingSpriteIsRasterisedAFewTimesAnOctave) {
+    auto sprite = SpriteLibrary::FromSvg("square", SQUARE);
+    const size_t before = SpriteTextures::GetCounters().rasterisations;
+    const size_t bytesBefore = SpriteTextures::CachedBytes();
+    engine::TextureId last = 0;
+    for (int side = 1; side <= 400; ++side) last = SpriteTextures::Get(*renderer, *sprite, side, side);
+    const size_t growing = SpriteTextures::GetCounters().rasterisations - before;
+    EXPECT_LE(growing, 12u);  // about once an octave over 9 octaves, not 400 times
+    const engine::Vector2 size = renderer->TextureSize(last);
+    EXPECT_GE(size.x, 400);
+    EXPECT_LE(size.x, 800);  // at most about twice the largest size drawn
+    // The textures it grew through are gone: little more than the last one is kept.
+    EXPECT_LE(SpriteTextures::CachedBytes() - bytesBefore, size_t(size.x * size.y * 4 * 1.1f));
+    for (int side = 400; side >= 1; --side) SpriteTextures::Get(*renderer, *sprite, side, side);
+    EXPECT_LE(SpriteTextures::GetCounters().rasterisations - before - growing, 10u);  // one an octave
+    // Drawn at its largest size again: the large texture is still there.
+    EXPECT_EQ(SpriteTextures::Get(*renderer, *sprite, 400, 400), last);
 }
 
 TEST_F(SpriteTexturesCacheTest, OverBudgetTheLeastRecentlyUsedGoes) {

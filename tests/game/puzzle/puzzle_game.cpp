@@ -36,7 +36,8 @@ int PuzzleGame::Played(const std::string& soundField) const {
     else if (soundField == "goalSound") player = &sm->goalSound;
     else if (soundField == "scoreSound") player = &sm->scoreSound;
     else if (soundField == "hintSound") player = &sm->hintSound;
-    if (!player || !*player || !(*player)->clip()) return -1;
+    if (!player || !*player || !(*player)->HasClip()) return -1;
+    if (!(*player)->clip()) return 0;  // the effect is made at its first play
     const std::string line = "play " + (*player)->clip()->name();
     int n = 0;
     for (const std::string& call : device->Calls()) n += call == line;

@@ -10,6 +10,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/shell/sound_bank.hpp"
 #include "tests/support/headless_app.hpp"
 
 namespace game {
@@ -113,9 +114,29 @@ TEST_F(SoundManagerTest, EachPlayerIsAnAudioSourceOnItsOwnChildAndTheMusicLoops)
     const double tune = sound.music->clip()->length();
     ASSERT_GT(tune, 10.0);
     app.RunSeconds(tune + 2);
-    EXPECT_EQ(device->MusicName(), "Music1") << "the music keeps playing after its end: it loops until stopped";
+    EXPECT_EQ(device->MusicName(), "Music1")
+        << "the music keeps playing after its end: it loops until stopped";
     EXPECT_TRUE(sound.music->isPlaying());
     EXPECT_EQ(std::count(device->Calls().begin(), device->Calls().end(), "music start Music1"), 1);
+}
+
+TEST_F(SoundManagerTest, EachEffectIsMadeAtItsFirstPlayAndPlaysAtOnce) {
+    SoundManager& sound = *SoundManager::instance;
+    // Nothing is synthesised while the players are set up: no effect player holds a clip yet.
+    for (const Ref<AudioSource>* player : {&sound.moveTileSound, &sound.goalSound, &sound.star3Sound,
+                                           &sound.buttonClickSound, &sound.coinSound}) {
+        ASSERT_TRUE((*player)->HasClip());
+        EXPECT_EQ((*player)->clip(), nullptr);
+    }
+    GameManager::soundEnabled = true;
+    sound.PlaySound(sound.goalSound);  // no frame in between: the play starts in the frame that asks
+    ASSERT_NE(sound.goalSound->clip(), nullptr);
+    EXPECT_EQ(sound.goalSound->clip(), SoundBank::Effect("goal"));
+    EXPECT_TRUE(Logged("prepare Goal"));
+    EXPECT_TRUE(Logged("play Goal"));
+    EXPECT_TRUE(sound.goalSound->isPlaying());
+    EXPECT_EQ(sound.moveTileSound->clip(), nullptr);  // the others still wait for their first play
+    EXPECT_EQ(SoundBank::Effect("no such effect"), nullptr);
 }
 
 TEST_F(SoundManagerTest, TheFirstSoundManagerStaysAcrossScenesAndLaterCopiesRemoveThemselves) {
