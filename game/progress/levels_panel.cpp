@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "engine/tween/tween.hpp"
-#include "engine/ui/aspect_fitter.hpp"
+#include "engine/ui/ratio_fitter.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/progress/level_button_script.hpp"
@@ -29,9 +29,9 @@ void PlaceInSlot(GameObject& button, int slot, int perPage) {
     const float cx = (float(slot % COLUMNS) + 0.5f) / COLUMNS;
     const float cy = 1 - (float(slot / COLUMNS) + 0.5f) / float(rows);
     // Square in its cell, smaller on a short screen rather than over its neighbours.
-    auto* fitter = button.GetComponent<engine::AspectFitter>();
+    auto* fitter = button.GetComponent<engine::RatioFitter>();
     if (!fitter) {
-        fitter = &button.AddComponent<engine::AspectFitter>();
+        fitter = &button.AddComponent<engine::RatioFitter>();
         fitter->maxSize = engine::RectTransform::Of(button).Size();
         fitter->padding = 12;
     }

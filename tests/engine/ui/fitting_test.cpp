@@ -5,7 +5,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/sprite/sprite.hpp"
-#include "engine/ui/aspect_fitter.hpp"
+#include "engine/ui/ratio_fitter.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/fit_in_parent.hpp"
 #include "engine/ui/ui_image.hpp"
@@ -84,9 +84,9 @@ TEST_F(FittingTest, TheSafeRectLeavesTheInsetsOut) {
 
 TEST_F(FittingTest, SquaresFitTheirCellAndPanelsScaleEvenly) {
     // A 360 x 300 cell with 12 of padding holds a 276 square; a roomy cell stops at the designed 300.
-    EXPECT_EQ(AspectFitter::FitSize({360, 300}, 1, 12, {300, 300}), (Vector2{276, 276}));
-    EXPECT_EQ(AspectFitter::FitSize({600, 600}, 1, 12, {300, 300}), (Vector2{300, 300}));
-    EXPECT_EQ(AspectFitter::FitSize({600, 100}, 2, 0, {}), (Vector2{200, 100}));
+    EXPECT_EQ(RatioFitter::FitSize({360, 300}, 1, 12, {300, 300}), (Vector2{276, 276}));
+    EXPECT_EQ(RatioFitter::FitSize({600, 600}, 1, 12, {300, 300}), (Vector2{300, 300}));
+    EXPECT_EQ(RatioFitter::FitSize({600, 100}, 2, 0, {}), (Vector2{200, 100}));
     // The 1060 x 1900 collection panel in a 1247 x 1663 canvas (3:4), 10 of margin, 20 at top and right.
     EXPECT_NEAR(FitInParent::ScaleFor(1060, 1900, 1247, 1663, 10, 20, 20, 1), (1663.f - 20 - 40) / 1900,
                 1e-4f);

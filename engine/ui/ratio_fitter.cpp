@@ -1,4 +1,4 @@
-#include "engine/ui/aspect_fitter.hpp"
+#include "engine/ui/ratio_fitter.hpp"
 
 #include <algorithm>
 
@@ -7,16 +7,16 @@
 
 namespace engine {
 
-Vector2 AspectFitter::FitSize(Vector2 box, float aspect, float padding, Vector2 maxSize) {
-    if (aspect <= 0) aspect = 1;
+Vector2 RatioFitter::FitSize(Vector2 box, float ratio, float padding, Vector2 maxSize) {
+    if (ratio <= 0) ratio = 1;
     Vector2 room{std::max(0.f, box.x - 2 * padding), std::max(0.f, box.y - 2 * padding)};
     if (maxSize.x > 0) room.x = std::min(room.x, maxSize.x);
     if (maxSize.y > 0) room.y = std::min(room.y, maxSize.y);
-    if (room.x / aspect <= room.y) return {room.x, room.x / aspect};
-    return {room.y * aspect, room.y};
+    if (room.x / ratio <= room.y) return {room.x, room.x / ratio};
+    return {room.y * ratio, room.y};
 }
 
-void AspectFitter::Fit() {
+void RatioFitter::Fit() {
     RectTransform& rt = RectTransform::Of(gameObject());
     const GameObject* parent = gameObject().parent();
     if (!parent) return;
@@ -27,7 +27,7 @@ void AspectFitter::Fit() {
     rt.SetAnchors(centre, centre);
     rt.pivot = {0.5f, 0.5f};
     rt.anchoredPosition = {0, 0};
-    rt.sizeDelta = FitSize(box, aspect, padding, maxSize);
+    rt.sizeDelta = FitSize(box, ratio, padding, maxSize);
 }
 
 }  // namespace engine
