@@ -6,6 +6,16 @@
 #include "engine/core/log.hpp"
 
 namespace engine {
+
+Tone MakeTone(Waveform wave, float hz, float seconds, Envelope envelope, float volume) {
+    Tone t;
+    t.wave = wave;
+    t.startHz = hz;
+    t.seconds = seconds;
+    t.envelope = envelope;
+    t.volume = volume;
+    return t;
+}
 namespace {
 constexpr double TWO_PI = 6.283185307179586;
 }

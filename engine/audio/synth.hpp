@@ -26,6 +26,9 @@ struct Tone {
     // Noise: white when startHz is 0, otherwise a new random value startHz times a second.
 };
 
+/// A tone of one waveform at a steady pitch, held for seconds and shaped by envelope.
+Tone MakeTone(Waveform wave, float hz, float seconds, Envelope envelope, float volume = 1);
+
 class Synth {
   public:
     static constexpr int SAMPLE_RATE = 44100;

@@ -14,16 +14,7 @@ using engine::Envelope;
 using engine::Synth;
 using engine::Tone;
 using engine::Waveform;
-
-Tone MakeTone(Waveform wave, float hz, float seconds, Envelope envelope, float volume = 1) {
-    Tone t;
-    t.wave = wave;
-    t.startHz = hz;
-    t.seconds = seconds;
-    t.envelope = envelope;
-    t.volume = volume;
-    return t;
-}
+using engine::MakeTone;
 
 // A struck bell: instant attack, a quick fall to a low level, a ringing release.
 Envelope Bell(float decay, float release) {

@@ -11,16 +11,6 @@ namespace game {
 namespace {
 using namespace engine;
 
-Tone Note(Waveform wave, float hz, float seconds, Envelope envelope, float volume = 1) {
-    Tone t;
-    t.wave = wave;
-    t.startHz = hz;
-    t.seconds = seconds;
-    t.envelope = envelope;
-    t.volume = volume;
-    return t;
-}
-
 struct Clips {
     AudioClipPtr reelStop, win, bigWin;
 };
@@ -28,10 +18,10 @@ struct Clips {
 // A reel coming to rest: a short wooden knock with a low thud under it.
 AudioClipPtr ReelStop(Synth& synth) {
     std::vector<float> out;
-    Tone knock = Note(Waveform::Triangle, 420, 0.03f, {0.001f, 0.03f, 0.1f, 0.04f}, 0.8f);
+    Tone knock = MakeTone(Waveform::Triangle, 420, 0.03f, {0.001f, 0.03f, 0.1f, 0.04f}, 0.8f);
     knock.endHz = 180;
     synth.Mix(out, synth.Render(knock), 0);
-    Tone thud = Note(Waveform::Sine, 110, 0.05f, {0.001f, 0.05f, 0.2f, 0.05f}, 0.7f);
+    Tone thud = MakeTone(Waveform::Sine, 110, 0.05f, {0.001f, 0.05f, 0.2f, 0.05f}, 0.7f);
     thud.endHz = 70;
     synth.Mix(out, synth.Render(thud), 0);
     return std::make_shared<const AudioClip>(synth.ToClip("ReelStop", std::move(out), 0.6f));
@@ -43,7 +33,7 @@ AudioClipPtr Arpeggio(Synth& synth, const char* name, std::initializer_list<int>
     float at = 0;
     int last = 0;
     for (int midi : notes) {
-        Tone blip = Note(Waveform::Square, Synth::NoteHz(midi), 0.06f, {0.002f, 0.05f, 0.5f, 0.08f}, 0.5f);
+        Tone blip = MakeTone(Waveform::Square, Synth::NoteHz(midi), 0.06f, {0.002f, 0.05f, 0.5f, 0.08f}, 0.5f);
         blip.lowPassHz = 3800;
         synth.Mix(out, synth.Render(blip), at);
         at += step;
@@ -51,7 +41,7 @@ AudioClipPtr Arpeggio(Synth& synth, const char* name, std::initializer_list<int>
     }
     if (chord)
         for (int interval : {0, 4, 7, 12})
-            synth.Mix(out, synth.Render(Note(Waveform::Sine, Synth::NoteHz(last + interval - 12), 0.5f,
+            synth.Mix(out, synth.Render(MakeTone(Waveform::Sine, Synth::NoteHz(last + interval - 12), 0.5f,
                                              {0.01f, 0.2f, 0.6f, 0.5f}, 0.4f)),
                       at);
     return std::make_shared<const AudioClip>(synth.ToClip(name, std::move(out), 0.7f));
