@@ -103,6 +103,11 @@ struct App::Parts {
     bool quit = false;
     int exitCode = 0;
     int64_t frames = 0;
+    // A window's idling: frames in a row that showed nothing new and had no input, and the counts.
+    int stillFrames = 0;
+    bool idling = true;
+    uint64_t presented = 0;
+    std::chrono::steady_clock::time_point frameBegan;
 };
 
 App::App(AppOptions options) : p_(std::make_unique<Parts>()) {
@@ -270,12 +275,16 @@ bool App::Start(const std::string& firstScene, std::string* error) {
 bool App::Frame() {
     Parts& p = *p_;
     if (p.quit) return false;
+    p.frameBegan = std::chrono::steady_clock::now();
     Time::Advance(p.window ? WallClockStep() : FIXED_STEP);
     // 1
+    bool input = false;
     if (p.window) {
         const WindowEvents events = PumpSdlEvents();
+        if (events.redraw && p.renderer) p.renderer->RedrawNextFrame();
         if (events.pauseChanged) SetPaused(events.paused);
         if (events.quit) Quit(p.exitCode);
+        input = events.any;
     }
     if (p.script) p.script->Step(Time::unscaledTime());
     Input::BeginFrame();
@@ -295,7 +304,10 @@ bool App::Frame() {
     // 7 (headless, a picture is drawn only when one is asked for: see SaveScreenshot)
     if (p.renderer && p.window) {
         Draw();
-        p.renderer->Present();
+        if (!p.idling) p.renderer->RedrawNextFrame();
+        const bool shown = p.renderer->Present();
+        if (shown) ++p.presented;
+        p.stillFrames = shown || input || Input::HasPending() ? 0 : p.stillFrames + 1;
     }
     p.store->CommitFrame();
     if (p.frames % 60 == 0) ProcessLauncher::Reap();
@@ -323,13 +335,44 @@ int App::Run() {
     // stay alive for the page's lifetime.
     emscripten_set_main_loop_arg(BrowserFrame, this, 0, 1);
 #endif
-    while (Frame()) {
-    }
+    while (Frame()) WaitForWork();
+    if (p_->window)
+        Log::Info(std::to_string(p_->frames) + " frames, " + std::to_string(p_->presented) + " of them shown");
     if (!p_->options.screenshot.empty() && !SaveScreenshot(p_->options.screenshot) && p_->exitCode == 0)
         p_->exitCode = 1;
     if (!p_->options.dump.empty() && !DumpScene(p_->options.dump) && p_->exitCode == 0) p_->exitCode = 1;
     return p_->exitCode;
 }
+
+double App::IdleSeconds() const {
+    const Parts& p = *p_;
+    // Bots and scripts feed input on their own clock; a frame that showed something new is paced by vsync.
+    if (!p.window || !p.idling || p.script || p.observer || p.stillFrames == 0) return 0;
+    const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - p.frameBegan).count();
+    // A frame that drew nothing is not held back by vsync: keep to 60 frames a second.
+    const double paced = std::max(0.0, FIXED_STEP - spent);
+    // Still twice running, with nothing animating or about to start: sleep until the next routine or
+    // delayed call is due, at most a frame's longest step (so no time is lost to the clamp), and wake on the
+    // second of the wall clock so that a clock or a countdown on screen ticks on time.
+    if (p.stillFrames < 2 || p.tweens->Count() > 0 || !p.runtime->PendingLoad().empty()) return paced;
+    const double maxSleep = Time::maxDeltaTime - FIXED_STEP;
+    double sleep = std::min(maxSleep, p.routines->SecondsUntilDue(maxSleep));
+    const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+    const double intoSecond = std::chrono::duration<double>(sinceEpoch % std::chrono::seconds(1)).count();
+    sleep = std::min(sleep, 1.0 - intoSecond + 0.002);
+    return std::max(paced, sleep);
+}
+
+void App::WaitForWork() {
+#ifndef __EMSCRIPTEN__
+    const double seconds = IdleSeconds();
+    if (seconds >= 0.001) WaitForSdlEvent(int(seconds * 1000));
+#endif
+}
+
+void App::SetIdling(bool idling) { p_->idling = idling; }
+uint64_t App::presentedFrames() const { return p_->presented; }
+int64_t App::frameCount() const { return p_->frames; }
 
 void App::SetPaused(bool paused) {
     Parts& p = *p_;

@@ -24,6 +24,18 @@ class App {
     bool Start(const std::string& firstScene, std::string* error);
     /// Runs one frame (see the table in app.cpp). Returns false once the app should stop.
     bool Frame();
+    /// In a window, after a frame: sleeps while the screen is still (nothing new was shown and no input
+    /// came), until an event arrives or something is due; otherwise at most what keeps frames to 60 a
+    /// second. Headless and in the browser it returns at once.
+    void WaitForWork();
+    /// How long WaitForWork would sleep now, in seconds (0: go on at once).
+    double IdleSeconds() const;
+    /// On (the default): a still window draws nothing and sleeps. Off: every frame is drawn and shown, as a
+    /// window did before it idled (a floor for benchmarks).
+    void SetIdling(bool idling);
+    /// Frames run, and frames that put a new picture on screen.
+    int64_t frameCount() const;
+    uint64_t presentedFrames() const;
     /// Runs frames until the app stops (window closed, quit asked, --frames or --seconds reached).
     /// Returns the process exit code.
     int Run();

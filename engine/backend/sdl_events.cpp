@@ -41,6 +41,7 @@ WindowEvents PumpSdlEvents() {
         lh = logicalH > 0 ? float(logicalH) : float(h);
     };
     while (SDL_PollEvent(&e)) {
+        out.any = true;
         switch (e.type) {
             case SDL_QUIT:
                 out.quit = true;
@@ -94,6 +95,9 @@ WindowEvents PumpSdlEvents() {
                 }
                 break;
             case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                    e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESTORED)
+                    out.redraw = true;
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
                     e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
                     out.pauseChanged = true;
@@ -117,6 +121,10 @@ WindowEvents PumpSdlEvents() {
         }
     }
     return out;
+}
+
+void WaitForSdlEvent(int timeoutMs) {
+    if (timeoutMs > 0) SDL_WaitEventTimeout(nullptr, timeoutMs);
 }
 
 }  // namespace engine

@@ -114,6 +114,15 @@ TextureId SdlRenderer::CreateTexture(const Image& image) {
 }
 
 void SdlRenderer::DestroyTexture(TextureId id) {
+    // A call recorded earlier in this frame may draw it: it goes once the frame is made.
+    if (!frame_.Empty() && !frameExecuted_) {
+        doomed_.push_back(id);
+        return;
+    }
+    DestroyNow(id);
+}
+
+void SdlRenderer::DestroyNow(TextureId id) {
     auto it = textures_.find(id);
     if (it == textures_.end()) return;
     SDL_DestroyTexture(it->second.texture);
@@ -126,32 +135,65 @@ Vector2 SdlRenderer::TextureSize(TextureId id) const {
 }
 
 void SdlRenderer::Clear(Color color) {
-    SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
-    SDL_RenderClear(renderer_);
+    // A clear starts the frame's picture afresh: what was recorded before it will never be made.
+    frame_.Reset();
+    for (TextureId id : doomed_) DestroyNow(id);
+    doomed_.clear();
+    frameExecuted_ = false;
+    frame_.AddClear(color);
 }
 
 void SdlRenderer::DrawTexture(TextureId id, const DrawParams& params) {
-    auto it = textures_.find(id);
-    if (it == textures_.end() || params.dst.width <= 0 || params.dst.height <= 0) return;
-    SDL_Texture* tex = it->second.texture;
-    SDL_SetTextureColorMod(tex, Channel(params.tint.r), Channel(params.tint.g), Channel(params.tint.b));
-    SDL_SetTextureAlphaMod(tex, Channel(params.tint.a));
-    SDL_Rect src{};
-    const SDL_Rect* srcPtr = nullptr;
-    if (params.src) {
-        src = ToSdlRect(*params.src);
-        srcPtr = &src;
-    }
-    const SDL_FRect dst{params.dst.x, params.dst.y, params.dst.width, params.dst.height};
-    const int flip = (params.flipX ? SDL_FLIP_HORIZONTAL : 0) | (params.flipY ? SDL_FLIP_VERTICAL : 0);
-    if (params.angleClockwise == 0 && flip == 0)
-        SDL_RenderCopyF(renderer_, tex, srcPtr, &dst);
-    else
-        SDL_RenderCopyExF(renderer_, tex, srcPtr, &dst, params.angleClockwise, nullptr,
-                          SDL_RendererFlip(flip));
+    if (textures_.count(id) && params.dst.width > 0 && params.dst.height > 0) frame_.AddTexture(id, params);
 }
 
 void SdlRenderer::FillRect(Rect dst, Color color, float angleClockwise) {
+    if (dst.width > 0 && dst.height > 0 && color.a > 0) frame_.AddFill(dst, color, angleClockwise);
+}
+
+void SdlRenderer::SetClip(const Rect* screen) { frame_.AddClip(screen); }
+
+void SdlRenderer::Execute(const DrawList& list) {
+    for (const DrawList::Command& c : list.commands()) {
+        switch (c.kind) {
+            case DrawList::Kind::Clear:
+                SDL_SetRenderDrawColor(renderer_, Channel(c.color.r), Channel(c.color.g), Channel(c.color.b),
+                                       Channel(c.color.a));
+                SDL_RenderClear(renderer_);
+                break;
+            case DrawList::Kind::Texture: ExecuteTexture(c); break;
+            case DrawList::Kind::Fill: ExecuteFill(c.rect, c.color, c.angleClockwise); break;
+            case DrawList::Kind::Clip: ExecuteClip(&c.rect); break;
+            case DrawList::Kind::NoClip: ExecuteClip(nullptr); break;
+        }
+    }
+    // The next frame starts without a clip, as a frame drawn directly would.
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    for (TextureId id : doomed_) DestroyNow(id);
+    doomed_.clear();
+}
+
+void SdlRenderer::ExecuteTexture(const DrawList::Command& c) {
+    auto it = textures_.find(c.texture);
+    if (it == textures_.end()) return;
+    SDL_Texture* tex = it->second.texture;
+    SDL_SetTextureColorMod(tex, Channel(c.color.r), Channel(c.color.g), Channel(c.color.b));
+    SDL_SetTextureAlphaMod(tex, Channel(c.color.a));
+    SDL_Rect src{};
+    const SDL_Rect* srcPtr = nullptr;
+    if (c.hasSrc) {
+        src = ToSdlRect(c.src);
+        srcPtr = &src;
+    }
+    const SDL_FRect dst{c.rect.x, c.rect.y, c.rect.width, c.rect.height};
+    const int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
+    if (c.angleClockwise == 0 && flip == 0)
+        SDL_RenderCopyF(renderer_, tex, srcPtr, &dst);
+    else
+        SDL_RenderCopyExF(renderer_, tex, srcPtr, &dst, c.angleClockwise, nullptr, SDL_RendererFlip(flip));
+}
+
+void SdlRenderer::ExecuteFill(Rect dst, Color color, float angleClockwise) {
     if (dst.width <= 0 || dst.height <= 0 || color.a <= 0) return;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
@@ -177,7 +219,7 @@ void SdlRenderer::FillRect(Rect dst, Color color, float angleClockwise) {
     SDL_RenderGeometry(renderer_, nullptr, v, 4, indices, 6);
 }
 
-void SdlRenderer::SetClip(const Rect* screen) {
+void SdlRenderer::ExecuteClip(const Rect* screen) {
     if (!screen) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
@@ -188,14 +230,31 @@ void SdlRenderer::SetClip(const Rect* screen) {
     SDL_RenderSetClipRect(renderer_, &r);
 }
 
-void SdlRenderer::Present() {
-    if (window_)
-        SDL_RenderPresent(renderer_);
-    else
-        SDL_RenderFlush(renderer_);
+bool SdlRenderer::Present() {
+    const bool same = screenValid_ && frame_ == screen_;
+    if (!same && !frameExecuted_) Execute(frame_);
+    if (!same || frameExecuted_) {
+        if (window_)
+            SDL_RenderPresent(renderer_);
+        else
+            SDL_RenderFlush(renderer_);
+    }
+    for (TextureId id : doomed_) DestroyNow(id);
+    doomed_.clear();
+    const bool shown = !same || frameExecuted_;
+    screen_.Swap(frame_);
+    frame_.Reset();
+    frameExecuted_ = false;
+    screenValid_ = true;
+    return shown;
 }
 
 Image SdlRenderer::ReadPixels() {
+    // The picture asked for is the frame recorded so far.
+    if (!frameExecuted_ && !frame_.Empty()) {
+        Execute(frame_);
+        frameExecuted_ = true;
+    }
     if (!window_) {
         Image image = Image::Blank(width_, height_);
         if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), width_ * 4) !=

@@ -5,7 +5,9 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
+#include "engine/render/draw_list.hpp"
 #include "engine/render/renderer.hpp"
 
 struct SDL_Renderer;
@@ -35,8 +37,10 @@ class SdlRenderer final : public Renderer {
     void DrawTexture(TextureId id, const DrawParams& params) override;
     void FillRect(Rect dst, Color color, float angleClockwise = 0) override;
     void SetClip(const Rect* screen) override;
-    /// Window: shows the frame. Offscreen: nothing to do, the picture is already there.
-    void Present() override;
+    /// Draws the frame's calls, unless they are the same as those of the frame on screen: a window then
+    /// shows nothing new (returns false) and draws nothing.
+    bool Present() override;
+    void RedrawNextFrame() override { screenValid_ = false; }
     /// Offscreen: the picture at its logical size. Window: the back buffer at the window's pixel size; call
     /// it before Present.
     Image ReadPixels() override;
@@ -50,6 +54,12 @@ class SdlRenderer final : public Renderer {
 
   private:
     SdlRenderer() = default;
+    // The frame's calls are recorded and made on SDL here, at Present or ReadPixels.
+    void Execute(const DrawList& list);
+    void ExecuteTexture(const DrawList::Command& c);
+    void ExecuteFill(Rect dst, Color color, float angleClockwise);
+    void ExecuteClip(const Rect* screen);
+    void DestroyNow(TextureId id);
     struct Texture {
         SDL_Texture* texture = nullptr;
         int width = 0;
@@ -65,6 +75,11 @@ class SdlRenderer final : public Renderer {
     int height_ = 0;
     TextureId nextTexture_ = 1;
     std::unordered_map<TextureId, Texture> textures_;
+    DrawList frame_;   // calls since the last Present
+    DrawList screen_;  // the calls of the picture on screen
+    bool screenValid_ = false;
+    bool frameExecuted_ = false;           // frame_ was already made on SDL (a picture was read)
+    std::vector<TextureId> doomed_;        // destroyed while frame_ may still draw them
 };
 
 /// A window renderer (see SdlRenderer::CreateWindow) with vsync; null and *error when it cannot be made.

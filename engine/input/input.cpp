@@ -34,6 +34,11 @@ void Input::FeedPointerUp(Vector2 screen) { S().queue.push_back({PointerEvent::K
 void Input::FeedBackKey() { S().queue.push_back({PointerEvent::Kind::Back, {}}); }
 void Input::FeedText(std::string utf8) { S().pendingText += utf8; }
 
+bool Input::HasPending() {
+    const InputState& s = S();
+    return !s.queue.empty() || !s.pendingText.empty();
+}
+
 void Input::BeginFrame() {
     InputState& s = S();
     s.down = s.up = s.back = false;

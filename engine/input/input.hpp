@@ -37,6 +37,8 @@ public:
     /// Applies queued events: a press and a release within one frame are split over two frames so
     /// that every consumer sees both.
     static void BeginFrame();
+    /// Whether input is still queued for later frames (a quick tap is split over two frames).
+    static bool HasPending();
     /// Clears all state (a new app run).
     static void Reset();
 };

@@ -37,8 +37,11 @@ public:
     virtual void FillRect(Rect dst, Color color, float angleClockwise = 0) = 0;
     /// Limits drawing to a screen rectangle; null lifts the limit.
     virtual void SetClip(const Rect* screen) = 0;
-    /// Shows the frame (a window) or keeps it for ReadPixels (offscreen).
-    virtual void Present() = 0;
+    /// Shows the frame (a window) or keeps it for ReadPixels (offscreen). Returns whether a new picture went
+    /// out: a window leaves a frame that draws exactly what is on screen unshown.
+    virtual bool Present() = 0;
+    /// The next Present shows its frame even when it is unchanged (the window's contents were lost).
+    virtual void RedrawNextFrame() {}
     /// The last drawn frame as a picture.
     virtual Image ReadPixels() = 0;
 };

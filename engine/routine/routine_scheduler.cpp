@@ -1,6 +1,7 @@
 #include "engine/routine/routine_scheduler.hpp"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/component.hpp"
 #include "engine/core/game_object.hpp"
@@ -92,6 +93,33 @@ void RoutineScheduler::Resume(RoutineTask& task) {
             }
         }
     }
+}
+
+double RoutineScheduler::SecondsUntilDue(double checkEvery) const {
+    double soonest = std::numeric_limits<double>::infinity();
+    const float scale = Time::timeScale();
+    // Scaled seconds ahead in real seconds; with time stopped they never come by themselves.
+    const auto scaledAhead = [&](double until) {
+        const double ahead = until - Time::time();
+        if (ahead <= 0) return 0.0;
+        return scale > 0 ? ahead / scale : std::numeric_limits<double>::infinity();
+    };
+    for (const auto& t : tasks_) {
+        if (t->finished || t->stopped || !t->owner.Get()) continue;
+        const RoutineWait& w = t->wait;
+        double due = 0;
+        switch (w.kind) {
+            case RoutineWait::Kind::None:
+            case RoutineWait::Kind::Frame: due = 0; break;
+            case RoutineWait::Kind::ScaledTime: due = scaledAhead(w.until); break;
+            case RoutineWait::Kind::UnscaledTime: due = std::max(0.0, w.until - Time::unscaledTime()); break;
+            case RoutineWait::Kind::Predicate: due = checkEvery; break;
+        }
+        soonest = std::min(soonest, due);
+    }
+    for (const Delayed& d : delayed_)
+        if (!d.cancelled && d.owner.Get()) soonest = std::min(soonest, scaledAhead(d.due));
+    return soonest;
 }
 
 void RoutineScheduler::Step() {

@@ -43,6 +43,10 @@ public:
     void CancelInvokes(const Component& owner);
     /// Resumes routines whose wait is over and fires due delayed calls.
     void Step();
+    /// Real seconds until a routine or a delayed call may next be due: 0 when one waits for the next frame
+    /// or is due now, `checkEvery` for a routine that waits on a condition (checked once a frame), and
+    /// infinity when nothing waits. The main loop may sleep that long when the screen is still.
+    double SecondsUntilDue(double checkEvery) const;
     /// Routines still running (for tests and the dump).
     size_t RunningCount() const;
     /// Ends everything at once (app shutdown).

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/core/game_object.hpp"
+#include "engine/core/time.hpp"
+#include "engine/input/input.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/sprite/sprite.hpp"
@@ -44,15 +46,28 @@ GameObject* AddSprite(GameObject& parent, const std::string& name, const std::st
     return g;
 }
 
-// The ghosts drift slowly up and down over the sky.
+// The ghosts drift slowly up and down over the sky while the player is about, and come to rest a little
+// while after the last touch (each ends a whole swing at its place), so that a home screen left alone
+// costs the battery nothing; the next touch sets them drifting again.
 struct Drift : Component {
+    static constexpr double REST_AFTER = 12;  // seconds without a touch
     float rise = 0.3f, seconds = 3;
     Vector3 base{};
+    double lastTouch = 0;
+    bool drifting = false;
     void Start() override {
         base = gameObject().GetLocalPosition();
+        lastTouch = Time::unscaledTime();
         Loop();
     }
+    void Update() override {
+        if (!Input::GetPointerDown()) return;
+        lastTouch = Time::unscaledTime();
+        if (!drifting) Loop();
+    }
     void Loop() {
+        drifting = Time::unscaledTime() - lastTouch < REST_AFTER;
+        if (!drifting) return;
         Ref<GameObject> self(&gameObject());
         const Vector3 from = base;
         const float r = rise;

@@ -68,6 +68,56 @@ TEST(OffscreenRendererTest, TexturesKeepStraightAlphaAndTheirSize) {
     EXPECT_EQ(r->CreateTexture(Image{}), 0u);
 }
 
+// A frame that makes exactly the calls of the picture on screen is not drawn again; any difference in
+// a call (a tint, a place, another texture), or a request to redraw, is.
+TEST(OffscreenRendererTest, OnlyAFrameThatDiffersFromTheScreenIsShown) {
+    std::string error;
+    auto r = engine::CreateOffscreenRenderer(8, 8, &error);
+    ASSERT_TRUE(r) << error;
+    Image img = Image::Blank(2, 2);
+    std::fill(img.rgba.begin(), img.rgba.end(), uint8_t(255));
+    const engine::TextureId a = r->CreateTexture(img), b = r->CreateTexture(img);
+    const auto frame = [&](engine::TextureId t, engine::Rect dst, engine::Color tint) {
+        r->Clear({0, 0, 0, 1});
+        engine::DrawParams p;
+        p.dst = dst;
+        p.tint = tint;
+        r->DrawTexture(t, p);
+        r->FillRect({0, 6, 8, 2}, {0, 0, 1, 1});
+        return r->Present();
+    };
+    const engine::Rect at{1, 1, 2, 2};
+    const engine::Color white{1, 1, 1, 1};
+    EXPECT_TRUE(frame(a, at, white)) << "the first frame";
+    EXPECT_FALSE(frame(a, at, white));
+    EXPECT_TRUE(frame(a, at, {1, 0, 0, 1})) << "a new tint";
+    EXPECT_TRUE(frame(a, {1.5f, 1, 2, 2}, {1, 0, 0, 1})) << "moved half a pixel";
+    EXPECT_TRUE(frame(b, {1.5f, 1, 2, 2}, {1, 0, 0, 1})) << "another texture";
+    EXPECT_FALSE(frame(b, {1.5f, 1, 2, 2}, {1, 0, 0, 1}));
+    r->RedrawNextFrame();
+    EXPECT_TRUE(frame(b, {1.5f, 1, 2, 2}, {1, 0, 0, 1})) << "asked to redraw";
+}
+
+// Drawing is made when the frame is shown or read, so a texture destroyed after it was drawn in the same
+// frame still shows in that frame, and is gone after it.
+TEST(OffscreenRendererTest, ATextureDestroyedAfterItWasDrawnStillShowsInThatFrame) {
+    std::string error;
+    auto r = engine::CreateOffscreenRenderer(4, 4, &error);
+    ASSERT_TRUE(r) << error;
+    Image img = Image::Blank(1, 1);
+    std::fill(img.rgba.begin(), img.rgba.end(), uint8_t(255));
+    const engine::TextureId t = r->CreateTexture(img);
+    r->Clear({0, 0, 0, 1});
+    engine::DrawParams p;
+    p.dst = {0, 0, 4, 4};
+    r->DrawTexture(t, p);
+    r->DestroyTexture(t);
+    const Image out = r->ReadPixels();
+    EXPECT_EQ(out.At(2, 2)[0], 255);
+    r->Present();
+    EXPECT_EQ(r->TextureSize(t), engine::Vector2());
+}
+
 TEST(WindowRendererTest, TheGameSeesItsLogicalSizeInASmallerWindow) {
     // SDL's dummy video driver gives a real window and renderer with no display.
     setenv("SDL_VIDEODRIVER", "dummy", 1);

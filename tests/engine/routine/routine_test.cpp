@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -7,6 +9,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
 #include "engine/routine/routine.hpp"
+#include "engine/routine/routine_scheduler.hpp"
 #include "tests/support/headless_app.hpp"
 
 using namespace engine;
@@ -110,4 +113,53 @@ TEST_F(RoutineTest, DelayedCallsFireOnceWhenDueUnlessTheOwnerIsGone) {
     Destroy(&host->gameObject());
     app.RunFrames(20);
     EXPECT_EQ(fired, 1);
+}
+
+// How long a still window may sleep: the nearest wait, in real seconds, whatever kind it is.
+TEST_F(RoutineTest, SecondsUntilDueIsTheNearestWaitInRealSeconds) {
+    RoutineScheduler& s = RoutineScheduler::Instance();
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(s.SecondsUntilDue(0.2), inf) << "nothing waits";
+
+    struct Waiter : Component {
+        Routine Scaled(float s) { co_await Wait(s); }
+        Routine Real(float s) { co_await WaitRealtime(s); }
+        Routine Frame() { co_await NextFrame(); }
+        Routine Condition() { co_await Until([] { return false; }); }
+    };
+    const struct {
+        const char* name;
+        std::function<void(Waiter&)> start;
+        float timeScale;
+        double expected;
+    } cases[] = {
+        {"scaled wait", [](Waiter& w) { w.StartCoroutine(w.Scaled(0.5f), "s"); }, 1, 0.5},
+        {"scaled wait at double speed", [](Waiter& w) { w.StartCoroutine(w.Scaled(0.5f), "s"); }, 2, 0.25},
+        {"scaled wait with time stopped", [](Waiter& w) { w.StartCoroutine(w.Scaled(0.5f), "s"); }, 0, inf},
+        {"real-time wait with time stopped", [](Waiter& w) { w.StartCoroutine(w.Real(0.7f), "r"); }, 0, 0.7},
+        {"next frame", [](Waiter& w) { w.StartCoroutine(w.Frame(), "f"); }, 1, 0},
+        {"condition", [](Waiter& w) { w.StartCoroutine(w.Condition(), "c"); }, 1, 0.2},
+        {"delayed call", [](Waiter& w) { w.Invoke(1.5f, [] {}); }, 1, 1.5},
+        {"two: the nearer counts",
+         [](Waiter& w) {
+             w.Invoke(1.5f, [] {});
+             w.StartCoroutine(w.Scaled(0.3f), "s");
+         },
+         1, 0.3},
+    };
+    for (const auto& c : cases) {
+        GameObject* g = GameObject::Create(c.name);
+        Waiter& w = g->AddComponent<Waiter>();
+        Time::SetTimeScale(c.timeScale);
+        c.start(w);
+        const double due = s.SecondsUntilDue(0.2);
+        if (c.expected == inf)
+            EXPECT_EQ(due, inf) << c.name;
+        else
+            EXPECT_NEAR(due, c.expected, 1e-6) << c.name;
+        Time::SetTimeScale(1);
+        DestroyImmediate(g);
+        app.RunFrames(1);
+        EXPECT_EQ(s.SecondsUntilDue(0.2), inf) << c.name << ": still waiting after its owner went";
+    }
 }

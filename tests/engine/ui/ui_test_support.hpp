@@ -118,7 +118,7 @@ class RecordingRenderer : public engine::Renderer {
         else clip.reset();
     }
     std::optional<engine::Rect> clip;
-    void Present() override {}
+    bool Present() override { return true; }
     engine::Image ReadPixels() override { return {}; }
 
   private:

@@ -209,3 +209,23 @@ TEST(HomeSceneTest, TheBackKeyQuitsWithTheQuitHandlingOnce) {
     EXPECT_EQ(h.Int(PrefsKeys::FIRST_SPIN), 0);
     EXPECT_EQ(game::GameManager::instance, nullptr);
 }
+
+// The drifting ghosts come to rest a while after the last touch, so that a home screen left alone does not
+// redraw every frame, and a touch sets them drifting again.
+TEST(HomeSceneTest, TheGhostsRestWhenNobodyTouchesAndDriftAgainAtATouch) {
+    GameHarness h;
+    h.LoadScene("HomeScene");
+    GameObject* ghost = h.FindAny("Ghost");
+    ASSERT_NE(ghost, nullptr);
+    const auto heightAfter = [&](double seconds) {
+        h.RunSeconds(seconds);
+        return ghost->GetLocalPosition().y;
+    };
+    const float a = heightAfter(0.5f), b = heightAfter(0.5f);
+    EXPECT_NE(a, b) << "the ghost does not drift at first";
+    heightAfter(16);
+    const float rest = heightAfter(0.1f);
+    EXPECT_EQ(heightAfter(1.3f), rest) << "still drifting long after the last touch";
+    h.Tap({540, 60});  // the empty sky above the title
+    EXPECT_NE(heightAfter(0.6f), rest) << "a touch did not set the ghosts drifting again";
+}
