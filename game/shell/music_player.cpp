@@ -20,7 +20,7 @@ MusicPlayer* MusicPlayer::Ensure() {
 void MusicPlayer::Awake() {
     GameManager* gm = gameObject().GetComponent<GameManager>();
     if (!gm) return;
-    if (!gm->music1) gm->music1 = SoundBank::Music();
+    if (!gm->music1) gm->music1 = SoundBank::Music();  // null until it is made
     if (!gm->audioSource) {
         engine::GameObject* child = engine::GameObject::Create(PLAYER_OBJECT, &gameObject());
         auto& source = child->AddComponent<engine::AudioSource>(gm->music1, true);
@@ -29,12 +29,31 @@ void MusicPlayer::Awake() {
     }
 }
 
-void MusicPlayer::Start() { Resume(); }
+void MusicPlayer::Start() {
+    Resume();
+}
+
+void MusicPlayer::OnDisable() {
+    making_ = 0;
+}  // its routines end with it
 
 void MusicPlayer::Resume() {
     GameManager* gm = gameObject().GetComponent<GameManager>();
     if (!gm || !GameManager::musicEnabled || IsPlaying()) return;
-    gm->GameMusic(1);
+    if (!gm->music1) gm->music1 = SoundBank::Music();
+    if (gm->music1) {
+        gm->GameMusic(1);
+        return;
+    }
+    if (!making_) making_ = StartCoroutine(MakeThenPlay(), "make the music");
+}
+
+engine::Routine MusicPlayer::MakeThenPlay() {
+    co_await engine::NextFrame();  // the first frame goes on screen before any of it is made
+    while (!SoundBank::StepMusic()) co_await engine::NextFrame();
+    making_ = 0;
+    if (GameManager* gm = gameObject().GetComponent<GameManager>()) gm->music1 = SoundBank::Music();
+    Resume();  // when music is still on
 }
 
 bool MusicPlayer::IsPlaying() const {

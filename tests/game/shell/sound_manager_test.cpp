@@ -106,10 +106,12 @@ TEST_F(SoundManagerTest, EachPlayerIsAnAudioSourceOnItsOwnChildAndTheMusicLoops)
     EXPECT_FALSE(sound.moveTileSound->loop());
     EXPECT_EQ(sound.clickSound, sound.buttonClickSound);
     EXPECT_EQ(sound.moveTileSound->gameObject().parent(), &sound.gameObject());
-    EXPECT_EQ(sound.music->clip()->name(), "Music1");
+    EXPECT_TRUE(sound.music->HasClip());
 
     GameManager::musicEnabled = true;
     sound.PlaySound(sound.music);
+    ASSERT_NE(sound.music->clip(), nullptr) << "the music is there once it is played";
+    EXPECT_EQ(sound.music->clip()->name(), "Music1");
     // Past the tune's end: it plays on, as the same play, never restarted.
     const double tune = sound.music->clip()->length();
     ASSERT_GT(tune, 10.0);
