@@ -2,7 +2,7 @@
 // AudioDevice: where sound goes. Clips are prepared once (converted to the output format and kept under
 // their name), then played: effects on any free channel, music looping on a channel of its own. Every
 // play gets an id that later calls refer to. Backends: SDL_mixer (engine/backend) and a silent device
-// that records each call, for headless runs and tests.
+// that records each call, for headless runs and tests; DeferredAudioDevice opens another at its first use.
 #include <cstdint>
 #include <string>
 
@@ -27,6 +27,9 @@ class AudioDevice {
 
     /// Short name of the backend, for logs ("sdl", "silent").
     virtual std::string Kind() const = 0;
+    /// Makes sure the output is open. Most devices are open from the start; one that opens at its first
+    /// use (DeferredAudioDevice) opens now, so that a caller can pick a moment when it costs no frame.
+    virtual void EnsureOpen() {}
     /// Converts clip and keeps it under clip.name(), replacing a clip of that name. False (logged) for
     /// an empty or unnamed clip or one the output cannot take.
     virtual bool Prepare(const AudioClip& clip) = 0;

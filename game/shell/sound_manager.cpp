@@ -34,6 +34,16 @@ void SoundManager::Awake() {
         MUSIC_PLAYER, [] { return SoundBank::MusicNow(); }, 0.5f, true);
 }
 
+void SoundManager::Start() {
+    if (instance == this) StartCoroutine(OpenTheOutput(), "open the sound output");
+}
+
+engine::Routine SoundManager::OpenTheOutput() {
+    // Not before the first frame is on screen, and not as late as the first sound, which must not wait.
+    co_await engine::NextFrame();
+    engine::AudioDevice::Current().EnsureOpen();
+}
+
 void SoundManager::OnDestroy() {
     if (instance == this) instance = nullptr;
 }

@@ -8,6 +8,7 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
+#include "engine/routine/routine.hpp"
 
 namespace game {
 
@@ -38,9 +39,12 @@ class SoundManager : public engine::Component {
     void PlaySound(const engine::Ref<engine::AudioSource>& source);
 
     void Awake() override;
+    /// Opens the sound output in the frame after the first (see DeferredAudioDevice).
+    void Start() override;
     void OnDestroy() override;
 
   private:
+    engine::Routine OpenTheOutput();
     /// A player of the clip make returns, made at its first play.
     engine::Ref<engine::AudioSource> AddPlayer(const char* name, std::function<engine::AudioClipPtr()> make,
                                                float volume, bool loop = false);
