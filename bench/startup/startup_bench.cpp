@@ -3,9 +3,9 @@
 // the store the same way (in a window: the same window and renderer) and draws one line in each of the
 // three fonts. Both quit right after their first frame is presented, so each time is the first frame on
 // screen plus the teardown that both programs have.
-// Every run is a first start on a fresh data folder. The audio cache is either cold (an empty cache
-// folder for each run, as at a first start or after the synthesis code changed) or warm (a cache folder
-// that an unmeasured run filled). Runs go in alternating pairs of game and floor, so that a noisy machine
+// Every run is a first start on a fresh data folder. The cache folder (XDG_CACHE_HOME) is either cold
+// (an empty one for each run of either program, as at a first start) or warm (one shared folder that an
+// unmeasured run filled with the music and the graphics driver's shaders). Runs go in alternating pairs of game and floor, so that a noisy machine
 // slows both alike; the medians and their ratio are printed. Goals: the game at most 150 ms and at most
 // 2x the floor. The window case needs DISPLAY (an X server, Xvfb will do); without one it is skipped.
 // Usage: startup_bench [--runs N] [--headless-only | --window-only]
@@ -36,7 +36,8 @@ struct Figures {
 };
 
 // Paired runs of the game and the floor, each on a fresh data folder under dir; with a cold cache each
-// game run also gets an empty cache folder of its own.
+// run also gets an empty cache folder of its own (XDG_CACHE_HOME, which the graphics driver's shader
+// cache shares with the game's audio cache), with a warm one they share one that is already filled.
 Figures Measure(const std::string& dir, bool window, bool coldCache, int runs, bool& ok) {
     const std::string warmCache = dir + "/cache-warm";
     int fresh = 0;
@@ -60,11 +61,13 @@ Figures Measure(const std::string& dir, bool window, bool coldCache, int runs, b
     std::vector<std::string> prime = gameArgs();
     if (!coldCache) *(std::find(prime.begin(), prime.end(), "--frames") + 1) = "240";
     TimedRun(GT_BINARY_PATH, prime, ok);
+    useCache();
     TimedRun(GT_FLOOR_PATH, floorArgs(), ok);
     std::vector<double> game, floor;
     for (int i = 0; i < runs; ++i) {
         useCache();
         game.push_back(TimedRun(GT_BINARY_PATH, gameArgs(), ok));
+        useCache();
         floor.push_back(TimedRun(GT_FLOOR_PATH, floorArgs(), ok));
     }
     return {Median(game), Median(floor)};
