@@ -14,6 +14,10 @@ AudioDevice::~AudioDevice() {
     if (CurrentSlot() == this) CurrentSlot() = nullptr;
 }
 
+AudioDevice::Preparation AudioDevice::PrepareSome(const AudioClip& clip, size_t) {
+    return Prepare(clip) ? Preparation::Done : Preparation::Failed;
+}
+
 AudioDevice& AudioDevice::Current() {
     if (AudioDevice* d = CurrentSlot()) return *d;
     static SilentAudioDevice fallback;

@@ -26,6 +26,10 @@ bool DeferredAudioDevice::Prepare(const AudioClip& clip) {
     return Device().Prepare(clip);
 }
 
+AudioDevice::Preparation DeferredAudioDevice::PrepareSome(const AudioClip& clip, size_t frames) {
+    return Device().PrepareSome(clip, frames);
+}
+
 bool DeferredAudioDevice::IsPrepared(const std::string& name) const {
     return device_ && device_->IsPrepared(name);
 }

@@ -26,6 +26,7 @@ class DeferredAudioDevice final : public AudioDevice {
     std::string Kind() const override;
     void EnsureOpen() override;
     bool Prepare(const AudioClip& clip) override;
+    Preparation PrepareSome(const AudioClip& clip, size_t frames) override;
     bool IsPrepared(const std::string& name) const override;
     PlayId PlayEffect(const std::string& name, float volume) override;
     PlayId StartMusic(const std::string& name, float volume) override;

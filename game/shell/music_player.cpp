@@ -1,5 +1,6 @@
 #include "game/shell/music_player.hpp"
 
+#include "engine/audio/audio_device.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/game_object.hpp"
 #include "game/core/game_manager.hpp"
@@ -9,6 +10,8 @@ namespace game {
 
 // Under the effects, which carry the play.
 constexpr float MUSIC_VOLUME = 0.45f;
+// Frames of the tune converted for the sound output a frame: a couple of milliseconds' work.
+constexpr size_t PREPARE_FRAMES = 300000;
 
 MusicPlayer* MusicPlayer::Ensure() {
     GameManager* gm = GameManager::instance;
@@ -50,7 +53,13 @@ void MusicPlayer::Resume() {
 
 engine::Routine MusicPlayer::MakeThenPlay() {
     co_await engine::NextFrame();  // the first frame goes on screen before any of it is made
-    while (!SoundBank::StepMusic()) co_await engine::NextFrame();
+    engine::AudioClipPtr music;
+    while (!(music = SoundBank::StepMusic())) co_await engine::NextFrame();
+    // Converted for the sound output a slice a frame as well: a minute of it takes longer than a frame.
+    do {
+        co_await engine::NextFrame();
+    } while (engine::AudioDevice::Current().PrepareSome(*music, PREPARE_FRAMES) ==
+             engine::AudioDevice::Preparation::Pending);
     making_ = 0;
     if (GameManager* gm = gameObject().GetComponent<GameManager>()) gm->music1 = SoundBank::Music();
     Resume();  // when music is still on

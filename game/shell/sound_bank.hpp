@@ -41,7 +41,7 @@ struct SoundBank {
     /// The music, whatever is left of it made at once (for tests and tools, not for a frame).
     static engine::AudioClipPtr MusicNow();
     /// Sample frames of music synthesised a step.
-    static constexpr size_t MUSIC_STEP_FRAMES = 150000;
+    static constexpr size_t MUSIC_STEP_FRAMES = 100000;
     /// Synthesises a fresh bank (deterministic: the same samples every time).
     static SoundBank Build();
     /// The effects (everything but the music) with the name of the field each is kept in.
