@@ -15,6 +15,7 @@ AudioDevice::~AudioDevice() {
 }
 
 AudioDevice::Preparation AudioDevice::PrepareSome(const AudioClip& clip, size_t) {
+    if (!clip.name().empty() && IsPrepared(clip.name())) return Preparation::Done;
     return Prepare(clip) ? Preparation::Done : Preparation::Failed;
 }
 

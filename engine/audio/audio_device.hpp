@@ -35,9 +35,10 @@ class AudioDevice {
     /// an empty or unnamed clip or one the output cannot take.
     virtual bool Prepare(const AudioClip& clip) = 0;
     /// Prepares a long clip over several calls, for a caller that spreads the work over frames: each
-    /// call converts about frames of its frames. Done once it is prepared (as by Prepare), Failed
-    /// (logged) when it cannot be, Pending before. A call for another clip starts that one afresh; the
-    /// clip must live until Done. The default prepares it whole at the first call.
+    /// call converts about frames of its frames. Done once it is prepared (as by Prepare) or when a clip
+    /// of its name is prepared already, Failed (logged) when it cannot be, Pending before. A call for
+    /// another clip starts that one afresh; the clip must live until Done. The default prepares it whole
+    /// at the first call.
     enum class Preparation { Pending, Done, Failed };
     virtual Preparation PrepareSome(const AudioClip& clip, size_t frames);
     /// Whether a clip of this name has been prepared.

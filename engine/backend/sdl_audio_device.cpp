@@ -116,6 +116,10 @@ size_t SdlAudioDevice::FastRoadSamples(const AudioClip& clip) const {
 }
 
 AudioDevice::Preparation SdlAudioDevice::PrepareSome(const AudioClip& clip, size_t frames) {
+    if (!clip.name().empty() && IsPrepared(clip.name())) {
+        if (slicing_.name == clip.name()) slicing_ = Slicing{};  // prepared whole meanwhile
+        return Preparation::Done;
+    }
     const size_t samples = clip.name().empty() ? 0 : FastRoadSamples(clip);
     if (samples == 0) return Prepare(clip) ? Preparation::Done : Preparation::Failed;
     if (slicing_.clip != &clip || slicing_.name != clip.name() || slicing_.frames != clip.frameCount()) {

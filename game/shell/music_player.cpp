@@ -42,13 +42,12 @@ void MusicPlayer::OnDisable() {
 
 void MusicPlayer::Resume() {
     GameManager* gm = gameObject().GetComponent<GameManager>();
-    if (!gm || !GameManager::musicEnabled || IsPlaying()) return;
-    if (!gm->music1) gm->music1 = SoundBank::Music();
-    if (gm->music1) {
+    if (!gm || !GameManager::musicEnabled || IsPlaying() || making_) return;  // a routine making it starts it
+    if (gm->music1 && engine::AudioDevice::Current().IsPrepared(gm->music1->name())) {
         gm->GameMusic(1);
         return;
     }
-    if (!making_) making_ = StartCoroutine(MakeThenPlay(), "make the music");
+    making_ = StartCoroutine(MakeThenPlay(), "make the music");
 }
 
 engine::Routine MusicPlayer::MakeThenPlay() {
@@ -61,7 +60,7 @@ engine::Routine MusicPlayer::MakeThenPlay() {
     } while (engine::AudioDevice::Current().PrepareSome(*music, PREPARE_FRAMES) ==
              engine::AudioDevice::Preparation::Pending);
     making_ = 0;
-    if (GameManager* gm = gameObject().GetComponent<GameManager>()) gm->music1 = SoundBank::Music();
+    if (GameManager* gm = gameObject().GetComponent<GameManager>()) gm->music1 = music;
     Resume();  // when music is still on
 }
 

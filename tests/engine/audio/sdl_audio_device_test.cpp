@@ -137,7 +137,18 @@ TEST(SdlAudioDevice, ALongClipIsPreparedASliceAtATimeAndPlaysOnlyOnceWhole) {
     EXPECT_EQ(state, AudioDevice::Preparation::Done);
     EXPECT_EQ(pending, 3) << "four slices of 30000 frames";
     ASSERT_TRUE(device->IsPrepared("Tune"));
-    EXPECT_NE(device->StartMusic("Tune", 0.5f), 0u);
+    const PlayId music = device->StartMusic("Tune", 0.5f);
+    EXPECT_NE(music, 0u);
+    EXPECT_EQ(device->PrepareSome(tune, 30000), AudioDevice::Preparation::Done);
+    EXPECT_TRUE(device->IsPlaying(music)) << "a clip prepared already is not converted again under its play";
+
+    // Prepared whole while its slices were being made: the slicing stops and the play goes on.
+    const AudioClip other = Long("Other", 22050);
+    ASSERT_EQ(device->PrepareSome(other, 30000), AudioDevice::Preparation::Pending);
+    ASSERT_TRUE(device->Prepare(other));
+    const PlayId effect = device->PlayEffect("Other", 0.5f);
+    EXPECT_EQ(device->PrepareSome(other, 30000), AudioDevice::Preparation::Done);
+    EXPECT_TRUE(device->IsPlaying(effect));
 
     // A clip at a rate the fast road does not take is prepared whole at once; a bad one fails.
     EXPECT_EQ(device->PrepareSome(Long("Odd", 32000), 1000), AudioDevice::Preparation::Done);
