@@ -37,8 +37,8 @@ void MusicPlayer::Start() {
 }
 
 void MusicPlayer::OnDisable() {
-    making_ = 0;
-}  // its routines end with it
+    making_ = 0;  // its routines end with it
+}
 
 void MusicPlayer::Resume() {
     GameManager* gm = gameObject().GetComponent<GameManager>();
@@ -55,13 +55,16 @@ engine::Routine MusicPlayer::MakeThenPlay() {
     engine::AudioClipPtr music;
     while (!(music = SoundBank::StepMusic())) co_await engine::NextFrame();
     // Converted for the sound output a slice a frame as well: a minute of it takes longer than a frame.
+    engine::AudioDevice::Preparation state;
     do {
         co_await engine::NextFrame();
-    } while (engine::AudioDevice::Current().PrepareSome(*music, PREPARE_FRAMES) ==
+    } while ((state = engine::AudioDevice::Current().PrepareSome(*music, PREPARE_FRAMES)) ==
              engine::AudioDevice::Preparation::Pending);
     making_ = 0;
     if (GameManager* gm = gameObject().GetComponent<GameManager>()) gm->music1 = music;
-    Resume();  // when music is still on
+    // When music is still on. A tune the output cannot take (the device has said why) is not tried again
+    // until the next scene asks for it.
+    if (state == engine::AudioDevice::Preparation::Done) Resume();
 }
 
 bool MusicPlayer::IsPlaying() const {
