@@ -14,6 +14,7 @@
 
 #include "engine/app/scene_dump.hpp"
 #include "engine/audio/audio_device.hpp"
+#include "engine/audio/deferred_audio_device.hpp"
 #include "engine/audio/silent_audio_device.hpp"
 #include "engine/backend/png_io.hpp"
 #include "engine/backend/sdl_audio_device.hpp"
@@ -211,7 +212,9 @@ bool App::Init(std::string* error) {
         p.audio = std::make_unique<SilentAudioDevice>();
         Device::UseRecorders();
     } else {
-        p.audio = SdlAudioDevice::OpenOrSilent();
+        // Opening the sound output can take long: it opens when the game first asks for it, after the
+        // first frame is on screen.
+        p.audio = std::make_unique<DeferredAudioDevice>([] { return SdlAudioDevice::OpenOrSilent(); });
     }
     AudioDevice::SetCurrent(p.audio.get());
 

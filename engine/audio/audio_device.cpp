@@ -14,6 +14,11 @@ AudioDevice::~AudioDevice() {
     if (CurrentSlot() == this) CurrentSlot() = nullptr;
 }
 
+AudioDevice::Preparation AudioDevice::PrepareSome(const AudioClip& clip, size_t) {
+    if (!clip.name().empty() && IsPrepared(clip.name())) return Preparation::Done;
+    return Prepare(clip) ? Preparation::Done : Preparation::Failed;
+}
+
 AudioDevice& AudioDevice::Current() {
     if (AudioDevice* d = CurrentSlot()) return *d;
     static SilentAudioDevice fallback;

@@ -2,7 +2,8 @@
 // AudioDevice: where sound goes. Clips are prepared once (converted to the output format and kept under
 // their name), then played: effects on any free channel, music looping on a channel of its own. Every
 // play gets an id that later calls refer to. Backends: SDL_mixer (engine/backend) and a silent device
-// that records each call, for headless runs and tests.
+// that records each call, for headless runs and tests; DeferredAudioDevice opens another at its first use.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -27,9 +28,19 @@ class AudioDevice {
 
     /// Short name of the backend, for logs ("sdl", "silent").
     virtual std::string Kind() const = 0;
+    /// Makes sure the output is open. Most devices are open from the start; one that opens at its first
+    /// use (DeferredAudioDevice) opens now, so that a caller can pick a moment when it costs no frame.
+    virtual void EnsureOpen() {}
     /// Converts clip and keeps it under clip.name(), replacing a clip of that name. False (logged) for
     /// an empty or unnamed clip or one the output cannot take.
     virtual bool Prepare(const AudioClip& clip) = 0;
+    /// Prepares a long clip over several calls, for a caller that spreads the work over frames: each
+    /// call converts about frames of its frames. Done once it is prepared (as by Prepare) or when a clip
+    /// of its name is prepared already, Failed (logged) when it cannot be, Pending before. A call for
+    /// another clip starts that one afresh; the clip must live until Done. The default prepares it whole
+    /// at the first call.
+    enum class Preparation { Pending, Done, Failed };
+    virtual Preparation PrepareSome(const AudioClip& clip, size_t frames);
     /// Whether a clip of this name has been prepared.
     virtual bool IsPrepared(const std::string& name) const = 0;
     /// Plays a prepared clip once on a free channel at volume 0..1. 0 when the clip is unknown or every

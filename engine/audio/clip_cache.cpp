@@ -109,43 +109,56 @@ bool ClipCache::Decode(std::string_view bytes, uint64_t key, const std::string& 
         h, name, [&](char* dst, size_t n) { return std::memcpy(dst, data, n), true; }, out);
 }
 
-AudioClip ClipCache::LoadOrMake(const std::string& name, uint64_t key,
-                                const std::function<AudioClip()>& make) const {
-    if (folder_.empty()) return make();
-    const std::string path = PathOf(name);
-    {
-        std::ifstream in(path, std::ios::binary | std::ios::ate);
-        const std::streamoff size = in ? std::streamoff(in.tellg()) : -1;
-        Header h{};
-        in.seekg(0);
-        AudioClip cached;
-        if (size > 0 && in.read(reinterpret_cast<char*>(&h), sizeof h) &&
-            CheckHeader(h, key, uint64_t(size)) &&
-            ReadSamples(
-                h, name, [&](char* dst, size_t n) { return bool(in.read(dst, std::streamsize(n))); }, cached))
-            return cached;
+bool ClipCache::Load(const std::string& name, uint64_t key, AudioClip& out) const {
+    if (folder_.empty()) return false;
+    std::ifstream in(PathOf(name), std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? std::streamoff(in.tellg()) : -1;
+    Header h{};
+    in.seekg(0);
+    AudioClip cached;
+    if (size > 0 && in.read(reinterpret_cast<char*>(&h), sizeof h) && CheckHeader(h, key, uint64_t(size)) &&
+        ReadSamples(
+            h, name, [&](char* dst, size_t n) { return bool(in.read(dst, std::streamsize(n))); }, cached)) {
+        out = std::move(cached);
+        return true;
     }
-    AudioClip made = make();
-    if (made.Empty()) return made;
+    return false;
+}
+
+bool ClipCache::Store(const std::string& name, uint64_t key, const AudioClip& clip) const {
+    if (folder_.empty() || clip.Empty()) return false;
     // Written beside and renamed over, so that a reader never sees half a file.
+    const std::string path = PathOf(name);
     std::error_code ec;
     fs::create_directories(folder_, ec);
     const std::string temp = path + ".tmp-" + std::to_string(::getpid());
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        const std::string bytes = Encode(made, key);
+        const std::string bytes = Encode(clip, key);
         out.write(bytes.data(), std::streamsize(bytes.size()));
         if (!out.flush()) {
             out.close();
             fs::remove(temp, ec);
             Log::Info("audio: cannot keep '" + name + "' in " + folder_ +
                       "; it is made again at every start");
-            return made;
+            return false;
         }
     }
     fs::rename(temp, path, ec);
-    if (ec) fs::remove(temp, ec);
-    return made;
+    if (ec) {
+        fs::remove(temp, ec);
+        return false;
+    }
+    return true;
+}
+
+AudioClip ClipCache::LoadOrMake(const std::string& name, uint64_t key,
+                                const std::function<AudioClip()>& make) const {
+    AudioClip clip;
+    if (Load(name, key, clip)) return clip;
+    clip = make();
+    Store(name, key, clip);
+    return clip;
 }
 
 }  // namespace engine

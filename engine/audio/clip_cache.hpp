@@ -22,6 +22,12 @@ class ClipCache {
 
     /// The clip stored as name with this key, or make()'s clip, which is then stored.
     AudioClip LoadOrMake(const std::string& name, uint64_t key, const std::function<AudioClip()>& make) const;
+    /// Reads the clip stored as name with this key into out; false (out untouched) when there is none,
+    /// or what is there is another key's or does not read.
+    bool Load(const std::string& name, uint64_t key, AudioClip& out) const;
+    /// Keeps clip as name with this key, replacing what was kept; false (logged) when it cannot be
+    /// written. A reader never sees half a file.
+    bool Store(const std::string& name, uint64_t key, const AudioClip& clip) const;
     /// Reads a stored clip from bytes; false when they are not a whole clip with this key.
     static bool Decode(std::string_view bytes, uint64_t key, const std::string& name, AudioClip& out);
     /// The bytes a clip is stored as.

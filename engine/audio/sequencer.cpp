@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
 
 #include "engine/audio/clip_cache.hpp"
+#include "engine/audio/tune_render.hpp"
 
 namespace engine {
 
@@ -37,29 +39,9 @@ size_t Sequencer::LengthFrames() const {
 }
 
 AudioClip Sequencer::Render(std::string name, bool loop, float level) const {
-    Synth synth(sampleRate_, 7);
-    std::vector<float> mix(LengthFrames(), 0.f);
-    for (const SequencerPart& part : parts_) {
-        double beat = 0;
-        for (const Note& n : part.notes) {
-            const float beats = std::max(0.f, n.beats);
-            if (n.pitch != Note::REST && beats > 0) {
-                Tone tone = part.voice;
-                tone.startHz = Synth::NoteHz(n.pitch);
-                tone.endHz = 0;
-                tone.seconds = beats * SecondsPerBeat() * std::clamp(part.gate, 0.05f, 1.f);
-                synth.Mix(mix, synth.Render(tone), float(beat * SecondsPerBeat()),
-                          std::clamp(n.velocity, 0.f, 1.f));
-            }
-            beat += beats;
-        }
-    }
-    const size_t frames = LengthFrames();
-    if (loop && frames > 0 && mix.size() > frames) {
-        for (size_t i = frames; i < mix.size(); ++i) mix[i % frames] += mix[i];
-        mix.resize(frames);
-    }
-    return synth.ToClip(std::move(name), std::move(mix), level);
+    TuneRender render(*this, std::move(name), loop, level);
+    render.Step(SIZE_MAX);
+    return render.Take();
 }
 
 namespace {

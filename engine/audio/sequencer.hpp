@@ -31,6 +31,8 @@ class Sequencer {
     /// Adds a part; it starts at beat 0 with the others.
     void AddPart(SequencerPart part);
     const std::vector<SequencerPart>& parts() const { return parts_; }
+    /// Frames a second it renders at.
+    int sampleRate() const { return sampleRate_; }
 
     float SecondsPerBeat() const { return 60.f / bpm_; }
     /// Beats of the longest part.
@@ -41,7 +43,7 @@ class Sequencer {
     size_t LengthFrames() const;
     /// Renders every part into one mono clip normalised like Synth::ToClip. With loop the clip is
     /// exactly LengthFrames long and tails wrap to the start; without, it runs on until the last
-    /// release has faded.
+    /// release has faded. TuneRender makes the same clip a slice at a time.
     AudioClip Render(std::string name, bool loop, float level = 1) const;
     /// A key for what Render(name, loop, level) makes: every part, note and voice setting, the rate and
     /// the synthesis code's version. Two tunes with the same key render the same samples.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/pcm_converter.hpp"
 #include "engine/audio/silent_audio_device.hpp"
 #include "engine/core/log.hpp"
 
@@ -74,6 +75,14 @@ bool SdlAudioDevice::Prepare(const AudioClip& clip) {
         Log::Warning("audio: cannot prepare clip '" + clip.name() + "': it is empty or has no name");
         return false;
     }
+    Loaded loaded;
+    if (const size_t samples = FastRoadSamples(clip)) {
+        // The common case, a whole multiple of the clip's rate, by the fast road.
+        loaded.bytes = samples * sizeof(int16_t);
+        loaded.pcm.reset(new uint8_t[loaded.bytes]);
+        PcmConverter::Convert(clip, rate_, channels_, reinterpret_cast<int16_t*>(loaded.pcm.get()));
+        return Keep(clip.name(), std::move(loaded));
+    }
     const bool isFloat = clip.format() == SampleFormat::Float32;
     const SDL_AudioFormat from = isFloat ? AUDIO_F32SYS : AUDIO_S16SYS;
     SDL_AudioStream* stream =
@@ -86,23 +95,57 @@ bool SdlAudioDevice::Prepare(const AudioClip& clip) {
                                : static_cast<const void*>(clip.int16Samples().data());
     const size_t bytes =
         isFloat ? clip.floatSamples().size() * sizeof(float) : clip.int16Samples().size() * 2;
-    Loaded loaded;
     bool ok = SDL_AudioStreamPut(stream, data, int(bytes)) == 0 && SDL_AudioStreamFlush(stream) == 0;
     if (ok) {
-        loaded.pcm.resize(size_t(std::max(0, SDL_AudioStreamAvailable(stream))));
-        const int got = SDL_AudioStreamGet(stream, loaded.pcm.data(), int(loaded.pcm.size()));
+        const size_t available = size_t(std::max(0, SDL_AudioStreamAvailable(stream)));
+        loaded.pcm.reset(new uint8_t[std::max<size_t>(1, available)]);
+        const int got = SDL_AudioStreamGet(stream, loaded.pcm.get(), int(available));
         ok = got > 0;
-        loaded.pcm.resize(size_t(std::max(0, got)));
+        loaded.bytes = size_t(std::max(0, got));
     }
     SDL_FreeAudioStream(stream);
-    if (ok) loaded.chunk.reset(Mix_QuickLoad_RAW(loaded.pcm.data(), Uint32(loaded.pcm.size())));
-    if (!ok || !loaded.chunk) {
+    if (!ok) {
         Log::Warning("audio: cannot convert clip '" + clip.name() + "': " + SDL_GetError());
         return false;
     }
+    return Keep(clip.name(), std::move(loaded));
+}
+
+size_t SdlAudioDevice::FastRoadSamples(const AudioClip& clip) const {
+    return format_ == AUDIO_S16SYS ? PcmConverter::OutputLength(clip, rate_, channels_) : 0;
+}
+
+AudioDevice::Preparation SdlAudioDevice::PrepareSome(const AudioClip& clip, size_t frames) {
+    if (!clip.name().empty() && IsPrepared(clip.name())) {
+        if (slicing_.name == clip.name()) slicing_ = Slicing{};  // prepared whole meanwhile
+        return Preparation::Done;
+    }
+    const size_t samples = clip.name().empty() ? 0 : FastRoadSamples(clip);
+    if (samples == 0) return Prepare(clip) ? Preparation::Done : Preparation::Failed;
+    if (slicing_.clip != &clip || slicing_.name != clip.name() || slicing_.frames != clip.frameCount()) {
+        slicing_ = Slicing{&clip, clip.name(), clip.frameCount(), 0, Loaded{}};
+        slicing_.loaded.bytes = samples * sizeof(int16_t);
+        slicing_.loaded.pcm.reset(new uint8_t[slicing_.loaded.bytes]);
+    }
+    const size_t count = std::max<size_t>(1, std::min(frames, slicing_.frames - slicing_.next));
+    PcmConverter::Convert(clip, rate_, channels_, reinterpret_cast<int16_t*>(slicing_.loaded.pcm.get()),
+                          slicing_.next, count);
+    slicing_.next += count;
+    if (slicing_.next < slicing_.frames) return Preparation::Pending;
+    Loaded loaded = std::move(slicing_.loaded);
+    slicing_ = Slicing{};
+    return Keep(clip.name(), std::move(loaded)) ? Preparation::Done : Preparation::Failed;
+}
+
+bool SdlAudioDevice::Keep(const std::string& name, Loaded loaded) {
+    loaded.chunk.reset(Mix_QuickLoad_RAW(loaded.pcm.get(), Uint32(loaded.bytes)));
+    if (!loaded.chunk) {
+        Log::Warning("audio: cannot convert clip '" + name + "': " + SDL_GetError());
+        return false;
+    }
     // The old chunk goes first (halting the channels that play it), and only then its samples.
-    clips_.erase(clip.name());
-    clips_.emplace(clip.name(), std::move(loaded));
+    clips_.erase(name);
+    clips_.emplace(name, std::move(loaded));
     return true;
 }
 

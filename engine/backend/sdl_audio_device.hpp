@@ -24,6 +24,8 @@ class SdlAudioDevice final : public AudioDevice {
 
     std::string Kind() const override { return "sdl"; }
     bool Prepare(const AudioClip& clip) override;
+    /// Converts a clip at a whole fraction of the output rate a slice at a time; others at once.
+    Preparation PrepareSome(const AudioClip& clip, size_t frames) override;
     bool IsPrepared(const std::string& name) const override;
     PlayId PlayEffect(const std::string& name, float volume) override;
     PlayId StartMusic(const std::string& name, float volume) override;
@@ -46,10 +48,24 @@ class SdlAudioDevice final : public AudioDevice {
         void operator()(Mix_Chunk* chunk) const;
     };
     struct Loaded {
-        std::vector<uint8_t> pcm;  // the chunk points into this; freed after the chunk
+        // The samples in the output's format; left unset where they are written (no page is touched twice).
+        std::unique_ptr<uint8_t[]> pcm;  // the chunk points into this; freed after the chunk
+        size_t bytes = 0;
         std::unique_ptr<Mix_Chunk, ChunkFree> chunk;
     };
+    // A clip being prepared a slice at a time by the fast road.
+    struct Slicing {
+        const AudioClip* clip = nullptr;
+        std::string name;
+        size_t frames = 0;  // the clip's
+        size_t next = 0;    // the first frame not converted yet
+        Loaded loaded;
+    };
     SdlAudioDevice(int rate, uint16_t format, int channels);
+    /// Samples a clip converts to by the fast road (PcmConverter), 0 when it takes the general one.
+    size_t FastRoadSamples(const AudioClip& clip) const;
+    /// Makes a chunk of converted samples and keeps it under name, replacing a clip of that name.
+    bool Keep(const std::string& name, Loaded loaded);
     int ChannelOf(PlayId id) const;
     PlayId Started(int channel, float volume);
 
@@ -57,6 +73,7 @@ class SdlAudioDevice final : public AudioDevice {
     uint16_t format_;
     int channels_;
     std::map<std::string, Loaded> clips_;
+    Slicing slicing_;
     std::vector<PlayId> channelIds_;  // the play each mixer channel last started
     PlayId nextId_ = 1;
     bool paused_ = false;

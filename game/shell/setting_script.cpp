@@ -81,8 +81,8 @@ void SettingScript::ClickMusic() {
     GameManager::musicEnabled = !wasOn;
     if (wasOn) {
         if (player) player->Stop();
-    } else if (GameManager::instance) {
-        GameManager::instance->GameMusic(1);
+    } else if (MusicPlayer* music = MusicPlayer::Ensure()) {
+        music->Resume();  // at once, or as soon as the tune is made
     }
     Show(musicOnButton, !wasOn);
     Show(musicOffButton, wasOn);

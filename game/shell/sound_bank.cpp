@@ -1,9 +1,11 @@
 #include "game/shell/sound_bank.hpp"
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/audio/clip_cache.hpp"
 #include "engine/audio/synth.hpp"
+#include "engine/audio/tune_render.hpp"
 #include "engine/core/log.hpp"
 
 namespace game {
@@ -11,10 +13,10 @@ namespace {
 using engine::AudioClip;
 using engine::AudioClipPtr;
 using engine::Envelope;
+using engine::MakeTone;
 using engine::Synth;
 using engine::Tone;
 using engine::Waveform;
-using engine::MakeTone;
 
 // A struck bell: instant attack, a quick fall to a low level, a ringing release.
 Envelope Bell(float decay, float release) {
@@ -213,13 +215,48 @@ AudioClipPtr Synthesise(const std::string& field) {
     return nullptr;
 }
 
-AudioClipPtr MakeMusic() {
-    // A minute of music takes long to make: it is made once and kept in the cache folder after.
-    const engine::Sequencer score = SoundBank::Music1Score();
-    constexpr float MUSIC_LEVEL = 0.7f;
-    return Share(engine::ClipCache(engine::ClipCache::DefaultFolder())
-                     .LoadOrMake("Music1", score.Fingerprint(true, MUSIC_LEVEL),
-                                 [&] { return score.Render("Music1", true, MUSIC_LEVEL); }));
+constexpr float MUSIC_LEVEL = 0.7f;
+constexpr const char* MUSIC_NAME = "Music1";
+
+// The music in the making: one render shared by the process, made over as many steps as it takes.
+struct MusicInTheMaking {
+    bool cacheTried = false;
+    uint64_t key = 0;
+    std::unique_ptr<engine::TuneRender> render;
+    int steps = 0;
+    AudioClipPtr clip;
+
+    engine::ClipCache Cache() const { return engine::ClipCache(engine::ClipCache::DefaultFolder()); }
+
+    AudioClipPtr Step(size_t frames) {
+        if (clip) return clip;
+        if (!cacheTried) {
+            // A minute of music takes long to make: it is made once and kept in the cache folder after.
+            cacheTried = true;
+            engine::Sequencer score = SoundBank::Music1Score();
+            key = score.Fingerprint(true, MUSIC_LEVEL);
+            AudioClip cached;
+            if (Cache().Load(MUSIC_NAME, key, cached)) {
+                engine::Log::Info("music: read from the cache folder");
+                return clip = Share(std::move(cached));
+            }
+            render = std::make_unique<engine::TuneRender>(std::move(score), MUSIC_NAME, true, MUSIC_LEVEL);
+            return nullptr;
+        }
+        ++steps;
+        if (!render->Step(frames)) return nullptr;
+        AudioClip made = render->Take();
+        render.reset();
+        const bool kept = Cache().Store(MUSIC_NAME, key, made);
+        engine::Log::Info("music: synthesised in " + std::to_string(steps) + " steps" +
+                          (kept ? ", kept in the cache folder" : ""));
+        return clip = Share(std::move(made));
+    }
+};
+
+MusicInTheMaking& Making() {
+    static MusicInTheMaking making;
+    return making;
 }
 }  // namespace
 
@@ -235,7 +272,7 @@ SoundBank SoundBank::Build() {
     bank.star1 = Synthesise("star1");
     bank.star2 = Synthesise("star2");
     bank.star3 = Synthesise("star3");
-    bank.music1 = MakeMusic();
+    bank.music1 = Share(SoundBank::Music1Score().Render(MUSIC_NAME, true, MUSIC_LEVEL));
     return bank;
 }
 
@@ -249,8 +286,16 @@ engine::AudioClipPtr SoundBank::Effect(const std::string& field) {
 }
 
 engine::AudioClipPtr SoundBank::Music() {
-    static const AudioClipPtr music = MakeMusic();
-    return music;
+    return Making().clip;
+}
+
+engine::AudioClipPtr SoundBank::StepMusic() {
+    return Making().Step(MUSIC_STEP_FRAMES);
+}
+
+engine::AudioClipPtr SoundBank::MusicNow() {
+    Making().Step(0);  // the cache, or the start of a render
+    return Making().Step(SIZE_MAX);
 }
 
 const SoundBank& SoundBank::Get() {
@@ -266,7 +311,7 @@ const SoundBank& SoundBank::Get() {
         b.star1 = Effect("star1");
         b.star2 = Effect("star2");
         b.star3 = Effect("star3");
-        b.music1 = Music();
+        b.music1 = MusicNow();
         return b;
     }();
     return bank;

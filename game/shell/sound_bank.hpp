@@ -1,7 +1,9 @@
 #pragma once
 // SoundBank: every sound of the game, made by code (the game ships no sound files). Each effect is
-// synthesised when it is first asked for (Effect), so that none is made before the first frame; the music
-// is loaded from the cache folder, where it is kept once made.
+// synthesised when it is first asked for (Effect), so that none is made before the first frame. The
+// music is made a slice a frame (StepMusic) by whoever plays it, from the frame after the first on: read
+// from the cache folder when it is kept there, else synthesised over about a second of frames and kept
+// there once whole.
 // The effects are short and soft; music1 is a calm music-box tune over pads that loops without a seam.
 #include <functional>
 #include <string>
@@ -29,8 +31,17 @@ struct SoundBank {
     /// One effect by its field name ("moveTile"), synthesised on its first use and shared after; null for
     /// a name that is not an effect.
     static engine::AudioClipPtr Effect(const std::string& field);
-    /// The music, loaded from the cache folder (or made and kept there), on first use and shared after.
+    /// The music once it is made, shared; null until then.
     static engine::AudioClipPtr Music();
+    /// One frame's share of making the music. The first call takes it from the cache folder when it is
+    /// kept there; otherwise each call synthesises about MUSIC_STEP_FRAMES sample frames of it (a few
+    /// milliseconds), and the call that finishes it keeps it in the cache folder. The same number of
+    /// calls every time for the same cache, so headless runs repeat exactly. Returns Music().
+    static engine::AudioClipPtr StepMusic();
+    /// The music, whatever is left of it made at once (for tests and tools, not for a frame).
+    static engine::AudioClipPtr MusicNow();
+    /// Sample frames of music synthesised a step.
+    static constexpr size_t MUSIC_STEP_FRAMES = 100000;
     /// Synthesises a fresh bank (deterministic: the same samples every time).
     static SoundBank Build();
     /// The effects (everything but the music) with the name of the field each is kept in.

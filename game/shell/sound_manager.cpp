@@ -28,27 +28,40 @@ void SoundManager::Awake() {
     coinSound = AddPlayer("coinSound", "coin", 0.7f);
     buttonClickSound = AddPlayer("buttonClickSound", "click", 0.6f);
     clickSound = buttonClickSound;
-    music = AddPlayer(MUSIC_PLAYER, SoundBank::Music(), 0.5f, true);
+    // The music is made over frames by the controller's MusicPlayer; a play here before that makes the
+    // rest of it at once.
+    music = AddPlayer(
+        MUSIC_PLAYER, [] { return SoundBank::MusicNow(); }, 0.5f, true);
+}
+
+void SoundManager::Start() {
+    if (instance == this) StartCoroutine(OpenTheOutput(), "open the sound output");
+}
+
+engine::Routine SoundManager::OpenTheOutput() {
+    // Not before the first frame is on screen, and not as late as the first sound, which must not wait.
+    co_await engine::NextFrame();
+    engine::AudioDevice::Current().EnsureOpen();
 }
 
 void SoundManager::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-engine::Ref<engine::AudioSource> SoundManager::AddPlayer(const char* name, const engine::AudioClipPtr& clip,
+engine::Ref<engine::AudioSource> SoundManager::AddPlayer(const char* name,
+                                                         std::function<engine::AudioClipPtr()> make,
                                                          float volume, bool loop) {
     engine::GameObject* child = engine::GameObject::Create(name, &gameObject());
-    auto& source = child->AddComponent<engine::AudioSource>(clip, loop);
+    auto& source = child->AddComponent<engine::AudioSource>();
+    source.SetClipMaker(std::move(make));
+    source.SetLoop(loop);
     source.SetVolume(volume);
     return &source;
 }
 
 engine::Ref<engine::AudioSource> SoundManager::AddPlayer(const char* name, const char* effect, float volume) {
-    engine::GameObject* child = engine::GameObject::Create(name, &gameObject());
-    auto& source = child->AddComponent<engine::AudioSource>();
-    source.SetClipMaker([field = std::string(effect)] { return SoundBank::Effect(field); });
-    source.SetVolume(volume);
-    return &source;
+    return AddPlayer(
+        name, [field = std::string(effect)] { return SoundBank::Effect(field); }, volume);
 }
 
 void SoundManager::PlaySound(engine::AudioSource& source) {

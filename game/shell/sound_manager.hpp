@@ -3,9 +3,12 @@
 // an AudioSource on a child object named after its field. PlaySound honours the player's settings: the
 // player named "music" needs GameManager::musicEnabled, every other one GameManager::soundEnabled. The
 // first SoundManager created becomes `instance` and survives scene loads; a later copy removes its object.
+#include <functional>
+
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
+#include "engine/routine/routine.hpp"
 
 namespace game {
 
@@ -36,10 +39,14 @@ class SoundManager : public engine::Component {
     void PlaySound(const engine::Ref<engine::AudioSource>& source);
 
     void Awake() override;
+    /// Opens the sound output in the frame after the first (see DeferredAudioDevice).
+    void Start() override;
     void OnDestroy() override;
 
   private:
-    engine::Ref<engine::AudioSource> AddPlayer(const char* name, const engine::AudioClipPtr& clip,
+    engine::Routine OpenTheOutput();
+    /// A player of the clip make returns, made at its first play.
+    engine::Ref<engine::AudioSource> AddPlayer(const char* name, std::function<engine::AudioClipPtr()> make,
                                                float volume, bool loop = false);
     /// A player of the effect of that field of the sound bank, made at its first play.
     engine::Ref<engine::AudioSource> AddPlayer(const char* name, const char* effect, float volume);

@@ -120,6 +120,42 @@ TEST(SdlAudioDevice, SourcesPlayThroughIt) {
     EXPECT_EQ(AudioDevice::Current().Kind(), "silent");
 }
 
+TEST(SdlAudioDevice, ALongClipIsPreparedASliceAtATimeAndPlaysOnlyOnceWhole) {
+    AudioDriverEnv env("dummy");
+    std::string why;
+    std::unique_ptr<SdlAudioDevice> device = SdlAudioDevice::Open(&why);
+    ASSERT_TRUE(device) << why;
+    ASSERT_EQ(device->OutputRate() % 22050, 0) << "the dummy output runs at a multiple of 22050";
+    const AudioClip tune = Long("Tune", 22050);  // about five seconds: 110250 frames
+    int pending = 0;
+    AudioDevice::Preparation state;
+    while ((state = device->PrepareSome(tune, 30000)) == AudioDevice::Preparation::Pending) {
+        ++pending;
+        EXPECT_FALSE(device->IsPrepared("Tune")) << "nothing half converted is playable";
+        ASSERT_LT(pending, 10);
+    }
+    EXPECT_EQ(state, AudioDevice::Preparation::Done);
+    EXPECT_EQ(pending, 3) << "four slices of 30000 frames";
+    ASSERT_TRUE(device->IsPrepared("Tune"));
+    const PlayId music = device->StartMusic("Tune", 0.5f);
+    EXPECT_NE(music, 0u);
+    EXPECT_EQ(device->PrepareSome(tune, 30000), AudioDevice::Preparation::Done);
+    EXPECT_TRUE(device->IsPlaying(music)) << "a clip prepared already is not converted again under its play";
+
+    // Prepared whole while its slices were being made: the slicing stops and the play goes on.
+    const AudioClip other = Long("Other", 22050);
+    ASSERT_EQ(device->PrepareSome(other, 30000), AudioDevice::Preparation::Pending);
+    ASSERT_TRUE(device->Prepare(other));
+    const PlayId effect = device->PlayEffect("Other", 0.5f);
+    EXPECT_EQ(device->PrepareSome(other, 30000), AudioDevice::Preparation::Done);
+    EXPECT_TRUE(device->IsPlaying(effect));
+
+    // A clip at a rate the fast road does not take is prepared whole at once; a bad one fails.
+    EXPECT_EQ(device->PrepareSome(Long("Odd", 32000), 1000), AudioDevice::Preparation::Done);
+    EXPECT_TRUE(device->IsPrepared("Odd"));
+    EXPECT_EQ(device->PrepareSome(AudioClip(), 1000), AudioDevice::Preparation::Failed);
+}
+
 TEST(SdlAudioDevice, OnlyOneOpensAtATime) {
     AudioDriverEnv env("dummy");
     std::string why;

@@ -11,6 +11,7 @@
 #include "game/shell/localized_text_label.hpp"
 #include "game/shell/music_player.hpp"
 #include "game/shell/setting_script.hpp"
+#include "game/shell/sound_bank.hpp"
 #include "game/shell/ui_factory.hpp"
 #include "tests/support/game_harness.hpp"
 
@@ -37,6 +38,14 @@ bool MusicPlaying(GameHarness& h) {
     return player && player->isPlaying();
 }
 
+// The tune is made over the frames after the first and starts once whole: runs frames until it is made
+// (from the cache folder at once, synthesised within a few hundred frames), then one more.
+void AwaitTheTune(GameHarness& h) {
+    for (int i = 0; i < 1000 && !game::SoundBank::Music(); ++i) h.RunFrames(1);
+    ASSERT_NE(game::SoundBank::Music(), nullptr) << "the tune was never made";
+    h.RunFrames(1);
+}
+
 void CollectLabels(GameObject& g, std::vector<game::LocalizedTextLabel*>& out) {
     if (auto* l = g.GetComponent<game::LocalizedTextLabel>(); l && g.activeInHierarchy()) out.push_back(l);
     for (auto& child : g.children()) CollectLabels(*child, out);
@@ -53,6 +62,7 @@ TEST(SettingsPanelTest, AFreshInstallShowsSoundAndMusicOnAndTheTunePlays) {
     EXPECT_FALSE(Shown(h, "SoundOff"));
     EXPECT_TRUE(Shown(h, "MusicOn"));
     EXPECT_FALSE(Shown(h, "MusicOff"));
+    AwaitTheTune(h);
     EXPECT_TRUE(MusicPlaying(h));
     EXPECT_TRUE(h.gm().audioSource->loop());
 }
@@ -60,6 +70,7 @@ TEST(SettingsPanelTest, AFreshInstallShowsSoundAndMusicOnAndTheTunePlays) {
 TEST(SettingsPanelTest, TheSoundToggleStoresItsValueAndSilencesTheEffects) {
     GameHarness h;
     OpenSettings(h);
+    AwaitTheTune(h);
     ASSERT_TRUE(h.Click("SoundOn"));
     EXPECT_EQ(h.Int(PrefsKeys::SOUND_SETTINGS), 0);
     EXPECT_FALSE(game::GameManager::soundEnabled);
@@ -75,6 +86,7 @@ TEST(SettingsPanelTest, TheSoundToggleStoresItsValueAndSilencesTheEffects) {
 TEST(SettingsPanelTest, TheMusicToggleStopsAndRestartsTheTuneAndTheNextSceneKeepsToIt) {
     GameHarness h;
     OpenSettings(h);
+    AwaitTheTune(h);
     ASSERT_TRUE(MusicPlaying(h));
     ASSERT_TRUE(h.Click("MusicOn"));
     EXPECT_EQ(h.Int(PrefsKeys::MUSIC_SETTINGS), 0);

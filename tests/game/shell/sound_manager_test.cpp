@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/audio/deferred_audio_device.hpp"
 #include "engine/audio/silent_audio_device.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
@@ -106,10 +108,12 @@ TEST_F(SoundManagerTest, EachPlayerIsAnAudioSourceOnItsOwnChildAndTheMusicLoops)
     EXPECT_FALSE(sound.moveTileSound->loop());
     EXPECT_EQ(sound.clickSound, sound.buttonClickSound);
     EXPECT_EQ(sound.moveTileSound->gameObject().parent(), &sound.gameObject());
-    EXPECT_EQ(sound.music->clip()->name(), "Music1");
+    EXPECT_TRUE(sound.music->HasClip());
 
     GameManager::musicEnabled = true;
     sound.PlaySound(sound.music);
+    ASSERT_NE(sound.music->clip(), nullptr) << "the music is there once it is played";
+    EXPECT_EQ(sound.music->clip()->name(), "Music1");
     // Past the tune's end: it plays on, as the same play, never restarted.
     const double tune = sound.music->clip()->length();
     ASSERT_GT(tune, 10.0);
@@ -156,6 +160,27 @@ TEST_F(SoundManagerTest, TheFirstSoundManagerStaysAcrossScenesAndLaterCopiesRemo
     device->ClearCalls();
     first->PlaySound(first->scoreSound);
     EXPECT_TRUE(Logged("play Score")) << "its players survived the scene load too";
+}
+
+TEST(SoundManagerOutputTest, TheSoundOutputOpensInTheFrameAfterTheFirst) {
+    testsupport::HeadlessApp app;
+    int opens = 0;
+    engine::DeferredAudioDevice deferred([&opens] {
+        ++opens;
+        return std::make_unique<engine::SilentAudioDevice>();
+    });
+    engine::AudioDevice& headless = engine::AudioDevice::Current();
+    engine::AudioDevice::SetCurrent(&deferred);
+    app.AddScene("SoundScene", [](engine::Scene&) {
+        GameObject::Create("SoundManager")->AddComponent<SoundManager>();
+    });
+    app.LoadScene("SoundScene");  // the first frame: the players are set up and have their first run
+    EXPECT_EQ(opens, 0) << "no output is opened before the first frame is on screen";
+    app.RunFrames(1);
+    EXPECT_EQ(opens, 1) << "it is open before any sound needs it";
+    app.RunFrames(3);
+    EXPECT_EQ(opens, 1);
+    engine::AudioDevice::SetCurrent(&headless);
 }
 
 }  // namespace
