@@ -96,6 +96,8 @@ TEST(CommandLineTest, TheBinaryExitsWithTwoOnBadInputAndZeroForHelpAndVersion) {
 TEST(CommandLineTest, UnusableFilesFailWithAMessageNamingThem) {
     testsupport::TempDir dir;
     const std::string run = "--headless --frames 2 --data-dir " + dir.path() + " ";
+    const std::string shots = dir.path() + "/shots.script";
+    std::ofstream(shots) << "screenshot " << dir.path() << "/no/such/folder/s.png\n";
     const struct {
         std::string args;
         int exitCode;
@@ -107,6 +109,10 @@ TEST(CommandLineTest, UnusableFilesFailWithAMessageNamingThem) {
         {"--screenshot " + dir.path() + "/no/such/folder/x.png", 1, "cannot write the screenshot '" + dir.path() + "/no/such/folder/x.png'"},
         {"--dump " + dir.path() + "/no/such/folder/x.json", 1, "cannot write the scene dump '" + dir.path() + "/no/such/folder/x.json'"},
         {"--dump /dev/full", 1, "cannot write the scene dump '/dev/full'"},
+        {"--screenshot /dev/full", 1, "cannot write the screenshot '/dev/full': cannot write /dev/full: No space left"},
+        {"--screenshot " + dir.path(), 1, "cannot write the screenshot '" + dir.path() + "'"},
+        {"--script " + shots, 1, "cannot write the screenshot '" + dir.path() + "/no/such/folder/s.png'"},
+        {"--script " + shots + " --screenshot /dev/full", 1, "cannot write the screenshot '/dev/full'"},
     };
     for (const auto& c : cases) {
         GameRun r = RunGame(run + c.args);
