@@ -117,7 +117,8 @@ void Localization::CheckAgainstFallback(const std::string& path, const std::stri
     if (!missing.empty())
         Log::Warning(path + ": " +
                      (missing.size() == 1 ? std::string("1 text is") : std::to_string(missing.size()) + " texts are") +
-                     " missing: " + Joined(missing) + "; " + language + " shows them in English");
+                     " missing: " + Joined(missing) + "; " + language + " shows " +
+                     (missing.size() == 1 ? "it" : "them") + " in English");
     if (!badMarks.empty())
         Log::Warning(path + ": " + (badMarks.size() == 1 ? "the text of " : "the texts of ") + Joined(badMarks) +
                      (badMarks.size() == 1 ? " does" : " do") + " not use the same {0}-style marks as in English; " +

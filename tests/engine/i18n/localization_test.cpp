@@ -156,7 +156,7 @@ TEST_F(LocalizationTest, NamesTheBrokenFileAndKeepsWorking) {
     EXPECT_EQ(LoggedLinesWith("bn.json: not JSON (line 1, column 28: "), 1);
     EXPECT_EQ(LoggedLinesWith("fr.json: it does not exist; French shows the English texts"), 1);
     EXPECT_EQ(LoggedLinesWith("hi.json"), 1);
-    EXPECT_EQ(LoggedLinesWith("hi.json: 1 text is missing: 'OnlyEnglish'; Hindi shows them in English"), 1);
+    EXPECT_EQ(LoggedLinesWith("hi.json: 1 text is missing: 'OnlyEnglish'; Hindi shows it in English"), 1);
 
     // A broken index: English alone, from its usual file, so that the game still speaks.
     Write("languages.json", "[{\"name\": \"English\", ");
