@@ -50,7 +50,9 @@ Sint64 BufferSeek(SDL_RWops* rw, Sint64 offset, int whence) {
     // Only "where am I" is answered: the encoder writes straight through.
     return offset == 0 && whence == RW_SEEK_CUR ? BufferSize(rw) : -1;
 }
-size_t ReadNothing(SDL_RWops*, void*, size_t, size_t) { return 0; }
+size_t ReadNothing(SDL_RWops*, void*, size_t, size_t) {
+    return 0;
+}
 int FreeBuffer(SDL_RWops* rw) {
     SDL_FreeRW(rw);
     return 0;

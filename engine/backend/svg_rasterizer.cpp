@@ -45,8 +45,8 @@ std::string StretchedToBox(const std::string& svgText, int width, int height) {
     return svg;
 }
 bool IsNameChar(char c) {
-    return !(c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '>' || c == '/' || c == '=' || c == '<' ||
-             c == '"' || c == '\'');
+    return !(c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '>' || c == '/' || c == '=' ||
+             c == '<' || c == '"' || c == '\'');
 }
 }  // namespace
 
@@ -58,7 +58,8 @@ bool SvgRasterizer::CheckMarkup(const std::string& text, std::string* error) {
     std::vector<Open> open;
     bool sawRoot = false;
     const auto lineOf = [&](size_t at) {
-        return std::to_string(1 + std::count(text.begin(), text.begin() + long(std::min(at, text.size())), '\n'));
+        return std::to_string(1 +
+                              std::count(text.begin(), text.begin() + long(std::min(at, text.size())), '\n'));
     };
     const auto fail = [&](size_t at, const std::string& what) {
         if (error) *error = "line " + lineOf(at) + ": " + what;
@@ -81,7 +82,8 @@ bool SvgRasterizer::CheckMarkup(const std::string& text, std::string* error) {
         } else if (text.compare(pos, 9, "<![CDATA[") == 0) {
             if ((pos = skipPast(pos + 9, "]]>", start, "a CDATA section")) == std::string::npos) return false;
         } else if (text.compare(pos, 2, "<?") == 0) {
-            if ((pos = skipPast(pos + 2, "?>", start, "a processing instruction")) == std::string::npos) return false;
+            if ((pos = skipPast(pos + 2, "?>", start, "a processing instruction")) == std::string::npos)
+                return false;
         } else if (text.compare(pos, 2, "<!") == 0) {
             // A doctype, perhaps with an internal subset in brackets.
             const size_t bracket = text.find('[', pos), close = text.find('>', pos);
@@ -91,9 +93,11 @@ bool SvgRasterizer::CheckMarkup(const std::string& text, std::string* error) {
             size_t end = pos + 2;
             while (end < text.size() && IsNameChar(text[end])) ++end;
             const std::string name = text.substr(pos + 2, end - pos - 2);
-            while (end < text.size() && (text[end] == ' ' || text[end] == '\t' || text[end] == '\n' || text[end] == '\r'))
+            while (end < text.size() &&
+                   (text[end] == ' ' || text[end] == '\t' || text[end] == '\n' || text[end] == '\r'))
                 ++end;
-            if (end >= text.size() || text[end] != '>') return fail(start, "the end tag </" + name + " is not closed");
+            if (end >= text.size() || text[end] != '>')
+                return fail(start, "the end tag </" + name + " is not closed");
             if (open.empty()) return fail(start, "</" + name + "> closes no open element");
             if (open.back().name != name)
                 return fail(start, "</" + name + "> closes <" + open.back().name + "> (opened on line " +
@@ -105,7 +109,8 @@ bool SvgRasterizer::CheckMarkup(const std::string& text, std::string* error) {
             while (end < text.size() && IsNameChar(text[end])) ++end;
             const std::string name = text.substr(pos + 1, end - pos - 1);
             if (name.empty()) return fail(start, "a '<' that starts no tag");
-            if (sawRoot && open.empty()) return fail(start, "<" + name + "> after the end of the root element");
+            if (sawRoot && open.empty())
+                return fail(start, "<" + name + "> after the end of the root element");
             // Attributes up to the tag's end; a '>' inside a quoted value does not end it.
             char quote = 0;
             size_t quoteAt = 0;
@@ -121,7 +126,8 @@ bool SvgRasterizer::CheckMarkup(const std::string& text, std::string* error) {
                 }
             }
             if (quote) return fail(quoteAt, "a quoted value in <" + name + "> is never closed");
-            if (end >= text.size() || text[end] == '<') return fail(start, "the tag <" + name + " is not closed");
+            if (end >= text.size() || text[end] == '<')
+                return fail(start, "the tag <" + name + " is not closed");
             if (open.empty()) sawRoot = true;
             if (text[end - 1] != '/') open.push_back({name, start});
             pos = end + 1;

@@ -1,9 +1,10 @@
 #include "engine/i18n/localization.hpp"
 
+#include <strings.h>
+
 #include <algorithm>
 #include <cctype>
 #include <nlohmann/json.hpp>
-#include <strings.h>
 
 #include "engine/core/log.hpp"
 #include "engine/platform/data_file.hpp"
@@ -115,14 +116,16 @@ void Localization::CheckAgainstFallback(const std::string& path, const std::stri
     for (const std::vector<std::string>* keys : {&missing, &badMarks})
         for (const std::string& key : *keys) reportedMissing_.insert(language + '\n' + key);
     if (!missing.empty())
-        Log::Warning(path + ": " +
-                     (missing.size() == 1 ? std::string("1 text is") : std::to_string(missing.size()) + " texts are") +
-                     " missing: " + Joined(missing) + "; " + language + " shows " +
-                     (missing.size() == 1 ? "it" : "them") + " in English");
+        Log::Warning(
+            path + ": " +
+            (missing.size() == 1 ? std::string("1 text is") : std::to_string(missing.size()) + " texts are") +
+            " missing: " + Joined(missing) + "; " + language + " shows " +
+            (missing.size() == 1 ? "it" : "them") + " in English");
     if (!badMarks.empty())
-        Log::Warning(path + ": " + (badMarks.size() == 1 ? "the text of " : "the texts of ") + Joined(badMarks) +
-                     (badMarks.size() == 1 ? " does" : " do") + " not use the same {0}-style marks as in English; " +
-                     language + " shows " + (badMarks.size() == 1 ? "it" : "them") + " in English");
+        Log::Warning(path + ": " + (badMarks.size() == 1 ? "the text of " : "the texts of ") +
+                     Joined(badMarks) + (badMarks.size() == 1 ? " does" : " do") +
+                     " not use the same {0}-style marks as in English; " + language + " shows " +
+                     (badMarks.size() == 1 ? "it" : "them") + " in English");
 }
 
 bool Localization::Load(const std::string& assetDir) {
@@ -131,7 +134,8 @@ bool Localization::Load(const std::string& assetDir) {
     reportedMissing_.clear();
     const std::string folder = assetDir + "/i18n/";
     const std::string indexPath = folder + "languages.json";
-    const std::string onlyEnglish = std::string("only ") + FALLBACK_LANGUAGE + " (" + FALLBACK_FILE + ") is offered";
+    const std::string onlyEnglish =
+        std::string("only ") + FALLBACK_LANGUAGE + " (" + FALLBACK_FILE + ") is offered";
     std::optional<nlohmann::json> index = ReadJson(indexPath, onlyEnglish);
     bool ok = index.has_value();
     if (index && !index->is_array()) {
@@ -174,8 +178,10 @@ bool Localization::Load(const std::string& assetDir) {
     // English first, so that every other language can be checked against it.
     std::vector<const LanguageInfo*> order;
     for (const LanguageInfo& info : languages_)
-        if (info.name == FALLBACK_LANGUAGE) order.insert(order.begin(), &info);
-        else order.push_back(&info);
+        if (info.name == FALLBACK_LANGUAGE)
+            order.insert(order.begin(), &info);
+        else
+            order.push_back(&info);
     for (const LanguageInfo* info : order) {
         const std::string path = folder + info->file;
         const bool fallback = info->name == FALLBACK_LANGUAGE;

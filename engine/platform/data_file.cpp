@@ -1,14 +1,16 @@
 #include "engine/platform/data_file.hpp"
 
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+
 namespace engine {
 
-DataFile::Status DataFile::Read(const std::string& path, size_t maxBytes, std::string& text, std::string& why) {
+DataFile::Status DataFile::Read(const std::string& path, size_t maxBytes, std::string& text,
+                                std::string& why) {
     text.clear();
     why.clear();
     // Non-blocking, so that a pipe put in the file's place cannot stop the game in open().
@@ -48,8 +50,10 @@ DataFile::Status DataFile::Read(const std::string& path, size_t maxBytes, std::s
             got += size_t(n);
         }
         text.resize(got);
-        if (why.empty()) status = Status::Read;
-        else text.clear();
+        if (why.empty())
+            status = Status::Read;
+        else
+            text.clear();
     }
     ::close(fd);
     return status;

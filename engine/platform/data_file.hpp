@@ -4,10 +4,9 @@
 // a device, it is larger than the caller allows, or the system refuses to read it. A device or a pipe is
 // never read, so a file that was swapped for one cannot hang the game or fill its memory.
 #include <cstddef>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 namespace engine {
 

@@ -65,7 +65,8 @@ PointerReceiver* DragReceiverOf(const Graphic& hit) {
 PointerReceiver* PressTakerOf(const Graphic& hit) {
     for (const GameObject* o = &hit.gameObject(); o; o = o->parent()) {
         for (PointerReceiver* r : o->GetComponents<PointerReceiver>())
-            if (r->enabled() && r->takesPressesInside && r->IsInteractable() && r->takesPressesInside()) return r;
+            if (r->enabled() && r->takesPressesInside && r->IsInteractable() && r->takesPressesInside())
+                return r;
         if (o->GetComponent<Canvas>()) break;
     }
     return nullptr;

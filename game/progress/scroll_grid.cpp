@@ -34,7 +34,9 @@ void ScrollGrid::Awake() {
     auto* receiver = gameObject().GetComponent<engine::PointerReceiver>();
     if (!receiver) receiver = &gameObject().AddComponent<engine::PointerReceiver>();
     const engine::Ref<ScrollGrid> self = this;
-    receiver->takesPressesInside = [self] { return self && !self->dragging_ && std::fabs(self->velocity_) > CATCH_SPEED; };
+    receiver->takesPressesInside = [self] {
+        return self && !self->dragging_ && std::fabs(self->velocity_) > CATCH_SPEED;
+    };
     receiver->onPointerDown.Subscribe([self](engine::Vector2) {
         if (self) self->velocity_ = 0;  // a touch catches a fling
     });

@@ -46,7 +46,7 @@ class FolderPushService final : public PushService {
     MessageHandler onMessage_;
     TokenHandler onToken_;
     std::set<std::string> topics_;
-    std::set<std::string> passedOver_;  // files already taken that could not be put aside
+    std::set<std::string> passedOver_;        // files already taken that could not be put aside
     std::vector<std::function<void()>> due_;  // task outcomes, handed over with the next Poll
     bool started_ = false;
     bool tokenOnInit_ = true;

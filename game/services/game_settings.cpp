@@ -77,8 +77,8 @@ void ApplyHouseAds(GameSettings& settings, const nlohmann::json& object, const s
         const double most = rate ? 1 : MAX_HOUSE_AD_SECONDS;
         if (!it->is_number() || it->get<double>() < 0 || it->get<double>() > most) {
             problems.push_back(where + ": '" + it.key() + "' must be a number" +
-                               (rate ? " from 0 to 1" : " of seconds from 0 to 600") + ", not " +
-                               it->dump() + "; kept " + nlohmann::json((*field)(settings)).dump());
+                               (rate ? " from 0 to 1" : " of seconds from 0 to 600") + ", not " + it->dump() +
+                               "; kept " + nlohmann::json((*field)(settings)).dump());
             continue;
         }
         (*field)(settings) = it->get<double>();
@@ -167,8 +167,11 @@ GameSettings GameSettings::Load(const std::string& defaultsFile, const std::stri
     // No user file is the normal case; one that is there but cannot be read is said.
     if (!userFile.empty()) {
         switch (engine::DataFile::Read(userFile, MAX_FILE_BYTES, text, why)) {
-            case engine::DataFile::Status::Read: Apply(settings, text, userFile, found); break;
-            case engine::DataFile::Status::Missing: break;
+            case engine::DataFile::Status::Read:
+                Apply(settings, text, userFile, found);
+                break;
+            case engine::DataFile::Status::Missing:
+                break;
             case engine::DataFile::Status::Refused:
                 found.push_back(userFile + ": cannot be read (" + why + "); its settings were not used");
                 break;

@@ -33,7 +33,7 @@ struct GameSettings {
     std::string privacyPolicyAddress = "https://ghosttracks.example.org/privacy";
     std::string appIdentifier = "org.example.ghosttracks";
     AdUnits adUnits;
-    std::string analyticsEndpoint;                      // none: uploading is off until one is set
+    std::string analyticsEndpoint;                       // none: uploading is off until one is set
     std::string analyticsSignUpMethod = "Ghost Tracks";  // the same fixed text on every device
     std::string analyticsUserId = "ghosttracks-player";  // the same fixed text on every device
     std::string pushTopic = "TestTopic";

@@ -187,7 +187,8 @@ TEST_F(LocalizationTest, NamesTheBrokenFileAndKeepsWorking) {
 TEST_F(LocalizationTest, EachBrokenLanguageFileIsNamedWithWhatIsWrong) {
     Write("languages.json", R"([{"name": "English", "file": "en.json"}, {"name": "Hindi", "file": "hi.json"},
                                {"name": "German", "file": "de.json"}])");
-    Write("en.json", R"({"Play": "Play", "Level": "Level {0}", "Ghosts": "{0} ghosts", "Ghosts.one": "{0} ghost"})");
+    Write("en.json",
+          R"({"Play": "Play", "Level": "Level {0}", "Ghosts": "{0} ghosts", "Ghosts.one": "{0} ghost"})");
     const std::string de = I18n() + "/de.json";
     const struct {
         const char* label;
@@ -197,25 +198,31 @@ TEST_F(LocalizationTest, EachBrokenLanguageFileIsNamedWithWhatIsWrong) {
         const char* level;  // and its "Level"
         const char* one;    // and its "Ghosts.one"
     } cases[] = {
-        {"whole", R"({"Play": "Spielen", "Level": "Level {0}", "Ghosts": "{0} Geister", "Ghosts.one": "{0} Geist"})",
+        {"whole",
+         R"({"Play": "Spielen", "Level": "Level {0}", "Ghosts": "{0} Geister", "Ghosts.one": "{0} Geist"})",
          "", "Spielen", "Level {0}", "{0} Geist"},
-        {"cut short", "{\n  \"Play\": \"Spielen\",\n  \"Level\": \"Lev", de + ": not JSON (line 3, column", "Play",
+        {"cut short", "{\n  \"Play\": \"Spielen\",\n  \"Level\": \"Lev", de + ": not JSON (line 3, column",
+         "Play", "Level {0}", "{0} ghost"},
+        {"not an object", R"(["Spielen"])", de + ": expected an object of \"key\": \"text\" pairs, not array",
+         "Play", "Level {0}", "{0} ghost"},
+        {"bad bytes", "{\"Play\": \"Spi\xff\"}", de + ": not JSON (line 1, column", "Play", "Level {0}",
+         "{0} ghost"},
+        {"texts missing", R"({"Play": "Spielen"})",
+         de + ": 2 texts are missing: 'Ghosts', 'Level'; German shows them in English", "Spielen",
          "Level {0}", "{0} ghost"},
-        {"not an object", R"(["Spielen"])", de + ": expected an object of \"key\": \"text\" pairs, not array", "Play",
-         "Level {0}", "{0} ghost"},
-        {"bad bytes", "{\"Play\": \"Spi\xff\"}", de + ": not JSON (line 1, column", "Play", "Level {0}", "{0} ghost"},
-        {"texts missing", R"({"Play": "Spielen"})", de + ": 2 texts are missing: 'Ghosts', 'Level'; German shows them in English",
-         "Spielen", "Level {0}", "{0} ghost"},
         {"a mark lost", R"({"Play": "Spielen", "Level": "Level", "Ghosts": "{0} Geister"})",
-         de + ": the text of 'Level' does not use the same {0}-style marks as in English; German shows it in English",
+         de + ": the text of 'Level' does not use the same {0}-style marks as in English; German shows it in "
+              "English",
          "Spielen", "Level {0}", "{0} Geister"},
         {"a mark too many", R"({"Play": "Spielen {1}", "Level": "Level {0}", "Ghosts": "{0} Geister"})",
          de + ": the text of 'Play' does not use", "Play", "Level {0}", "{0} Geister"},
-        {"a singular without its number", R"({"Play": "Spielen", "Level": "Level {0}", "Ghosts": "{0} Geister", "Ghosts.one": "ein Geist"})",
+        {"a singular without its number",
+         R"({"Play": "Spielen", "Level": "Level {0}", "Ghosts": "{0} Geister", "Ghosts.one": "ein Geist"})",
          "", "Spielen", "Level {0}", "ein Geist"},
-        {"a folder", "", "cannot read " + de + ": it is a folder, not a file; German shows the English texts", "Play",
-         "Level {0}", "{0} ghost"},
-        {"huge", "", "cannot read " + de + ": it is 64 MB, more than the 4 MB allowed", "Play", "Level {0}", "{0} ghost"},
+        {"a folder", "", "cannot read " + de + ": it is a folder, not a file; German shows the English texts",
+         "Play", "Level {0}", "{0} ghost"},
+        {"huge", "", "cannot read " + de + ": it is 64 MB, more than the 4 MB allowed", "Play", "Level {0}",
+         "{0} ghost"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);

@@ -27,11 +27,15 @@ TEST(SvgMarkupTest, FindsWhereADocumentIsBroken) {
          "<?xml version=\"1.0\"?>\n<!DOCTYPE svg [ <!ENTITY a \"b\"> ]>\n<!-- made by hand -->\n"
          "<svg viewBox=\"0 0 4 4\"><style><![CDATA[ rect > g { } ]]></style><g><rect/></g></svg>\n",
          ""},
-        {"a '>' inside a quoted value", R"(<svg width="4" height="4"><text title="a > b">x</text></svg>)", ""},
+        {"a '>' inside a quoted value", R"(<svg width="4" height="4"><text title="a > b">x</text></svg>)",
+         ""},
         {"single quotes", "<svg width='4' height='4'><path d='M0 0'/></svg>", ""},
-        {"cut short in an element", "<svg width=\"4\" height=\"4\">\n<g>\n<rect/>\n", "line 4: the file ends inside <g> (opened on line 2)"},
-        {"cut short in a value", "<svg width=\"4\" height=\"4\">\n<rect width=\"4", "line 2: a quoted value in <rect> is never closed"},
-        {"cut short in a tag", "<svg width=\"4\" height=\"4\">\n<rect width=\"4\" hei", "line 2: the tag <rect is not closed"},
+        {"cut short in an element", "<svg width=\"4\" height=\"4\">\n<g>\n<rect/>\n",
+         "line 4: the file ends inside <g> (opened on line 2)"},
+        {"cut short in a value", "<svg width=\"4\" height=\"4\">\n<rect width=\"4",
+         "line 2: a quoted value in <rect> is never closed"},
+        {"cut short in a tag", "<svg width=\"4\" height=\"4\">\n<rect width=\"4\" hei",
+         "line 2: the tag <rect is not closed"},
         {"wrong end tag", "<svg>\n<g>\n</svg>", "line 3: </svg> closes <g> (opened on line 2)"},
         {"stray end tag", "<svg></svg>\n</g>", "line 2: </g> closes no open element"},
         {"two roots", "<svg></svg><svg></svg>", "line 1: <svg> after the end of the root element"},
@@ -81,7 +85,8 @@ class DamagedSpriteTest : public ::testing::Test {
 };
 
 TEST_F(DamagedSpriteTest, IsRefusedWithItsPathAndWhatIsWrong) {
-    const std::string good = "<svg width=\"10\" height=\"10\">\n<g>\n<rect width=\"10\" height=\"10\"/>\n</g>\n</svg>\n";
+    const std::string good =
+        "<svg width=\"10\" height=\"10\">\n<g>\n<rect width=\"10\" height=\"10\"/>\n</g>\n</svg>\n";
     std::ofstream(dir.path() + "/cut.svg") << good.substr(0, good.size() / 2);
     std::ofstream(dir.path() + "/mixed.svg") << "<svg width=\"10\" height=\"10\">\n<g>\n</svg>\n";
     std::filesystem::create_directory(dir.path() + "/folder.svg");

@@ -313,7 +313,8 @@ TEST(LevelListsScreenTest, ATapOnAFlingingListStopsItAndATapAtRestPresses) {
         const engine::Vector2 middle = ScreenCenter(*h.FindAny("Scroll"));
         GameObject* target = nullptr;
         for (int i = 0; i < grid.content->ChildCount(); ++i)
-            if (GameObject* cell = grid.content->GetChild(i); cell->activeInHierarchy() && cell->name().rfind(c.buttonPrefix, 0) == 0 &&
+            if (GameObject* cell = grid.content->GetChild(i);
+                cell->activeInHierarchy() && cell->name().rfind(c.buttonPrefix, 0) == 0 &&
                 (!target || engine::Vector2::Distance(ScreenCenter(*cell), middle) <
                                 engine::Vector2::Distance(ScreenCenter(*target), middle)))
                 target = cell;
@@ -328,6 +329,7 @@ TEST(LevelListsScreenTest, ATapOnAFlingingListStopsItAndATapAtRestPresses) {
 
         h.Tap(ScreenCenter(*target));
         h.RunFrames(2);
-        EXPECT_EQ(h.ActiveScene().rfind(c.leadsTo, 0), 0u) << h.ActiveScene() << ": a tap at rest presses at once";
+        EXPECT_EQ(h.ActiveScene().rfind(c.leadsTo, 0), 0u)
+            << h.ActiveScene() << ": a tap at rest presses at once";
     }
 }

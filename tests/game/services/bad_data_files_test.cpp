@@ -40,7 +40,8 @@ GameRun RunGame(const std::string& configHome, const std::string& assets, const 
 std::map<std::string, std::string> StoredValues(const std::string& dataDir) {
     std::map<std::string, std::string> values;
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2((dataDir + "/prefs.sqlite3").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    if (sqlite3_open_v2((dataDir + "/prefs.sqlite3").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) ==
+        SQLITE_OK) {
         sqlite3_stmt* s = nullptr;
         if (sqlite3_prepare_v2(db, "SELECT key, value FROM prefs", -1, &s, nullptr) == SQLITE_OK)
             while (sqlite3_step(s) == SQLITE_ROW) {
@@ -65,7 +66,8 @@ void MakeAssetsWithABrokenTranslation(const std::string& into) {
     const fs::path shipped = GT_ASSET_DIR;
     fs::create_directories(fs::path(into) / "i18n");
     for (const auto& entry : fs::directory_iterator(shipped))
-        if (entry.path().filename() != "i18n") fs::create_symlink(entry.path(), fs::path(into) / entry.path().filename());
+        if (entry.path().filename() != "i18n")
+            fs::create_symlink(entry.path(), fs::path(into) / entry.path().filename());
     for (const auto& entry : fs::directory_iterator(shipped / "i18n"))
         if (entry.path().filename() != "de.json")
             fs::create_symlink(entry.path(), fs::path(into) / "i18n" / entry.path().filename());
@@ -76,7 +78,8 @@ void MakeAssetsWithABrokenTranslation(const std::string& into) {
 
 TEST(BadDataFilesTest, AreNamedWithWhatIsWrongAndTheSaveIsKept) {
     testsupport::TempDir dir;
-    const std::string data = dir.path() + "/data", config = dir.path() + "/config", assets = dir.path() + "/assets";
+    const std::string data = dir.path() + "/data", config = dir.path() + "/config",
+                      assets = dir.path() + "/assets";
     fs::create_directories(config + "/ghosttracks");
 
     // A first session on good files: one level played and saved.
@@ -97,7 +100,8 @@ TEST(BadDataFilesTest, AreNamedWithWhatIsWrongAndTheSaveIsKept) {
     EXPECT_EQ(second.exitCode, 0) << second.output;
     for (const std::string& says :
          {"settings: " + settings + ": not JSON (line 3, column", assets + "/i18n/de.json: not JSON (line ",
-          std::string("German shows the English texts"), "push: " + data + "/push/news.json is not a push message ('title' must be a text)",
+          std::string("German shows the English texts"),
+          "push: " + data + "/push/news.json is not a push message ('title' must be a text)",
           std::string("autoplay: 1 levels")})
         EXPECT_NE(second.output.find(says), std::string::npos) << says << "\n" << second.output;
 

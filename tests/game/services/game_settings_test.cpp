@@ -90,7 +90,8 @@ TEST(GameSettingsTest, ABrokenFileIsNamedWithWhatIsWrongAndKeepsTheDefaults) {
     } cases[] = {
         {"cut short", "{\n  \"pushTopic\": \"Mine\",\n  \"houseAds\": {\"fillRate\": 0.",
          user + ": not JSON (line 3, column", "Shipped", 2, 0.9},
-        {"not an object", R"("pushTopic")", user + ": not a JSON object of settings but string", "Shipped", 2, 0.9},
+        {"not an object", R"("pushTopic")", user + ": not a JSON object of settings but string", "Shipped", 2,
+         0.9},
         {"a text of the wrong type", R"({"pushTopic": ["a"], "houseAds": {"fillRate": 0.5}})",
          user + ": 'pushTopic' must be a text, not [\"a\"]; kept 'Shipped'", "Shipped", 2, 0.5},
         {"a number of the wrong type", R"({"pushTopic": "Mine", "houseAds": {"loadSeconds": "soon"}})",
@@ -100,8 +101,10 @@ TEST(GameSettingsTest, ABrokenFileIsNamedWithWhatIsWrongAndKeepsTheDefaults) {
          user + " houseAds: 'fillRate' must be a number from 0 to 1, not 1.5; kept 0.9", "Shipped", 2, 0.9},
         {"a time out of range", R"({"houseAds": {"loadSeconds": 1e300}})",
          user + " houseAds: 'loadSeconds' must be a number of seconds from 0 to 600", "Shipped", 2, 0.9},
-        {"a negative time", R"({"houseAds": {"loadSeconds": -1}})", "'loadSeconds' must be a number", "Shipped", 2, 0.9},
-        {"an unknown key", R"({"pushTopik": "Mine"})", user + ": unknown key 'pushTopik' ignored", "Shipped", 2, 0.9},
+        {"a negative time", R"({"houseAds": {"loadSeconds": -1}})", "'loadSeconds' must be a number",
+         "Shipped", 2, 0.9},
+        {"an unknown key", R"({"pushTopik": "Mine"})", user + ": unknown key 'pushTopik' ignored", "Shipped",
+         2, 0.9},
         {"a folder", "", user + ": cannot be read (it is a folder, not a file); its settings were not used",
          "Shipped", 2, 0.9},
         {"huge", "", user + ": cannot be read (it is 64 MB, more than the 1 MB allowed)", "Shipped", 2, 0.9},
@@ -129,19 +132,29 @@ TEST(GameSettingsTest, ABrokenFileIsNamedWithWhatIsWrongAndKeepsTheDefaults) {
 // links and ads still work.
 TEST(GameSettingsTest, TheBuiltInDefaultsAreTheShippedValues) {
     std::vector<std::string> problems;
-    const GameSettings shipped = GameSettings::Load(std::string(GT_ASSET_DIR) + "/settings.json", "", &problems);
+    const GameSettings shipped =
+        GameSettings::Load(std::string(GT_ASSET_DIR) + "/settings.json", "", &problems);
     ASSERT_TRUE(problems.empty()) << problems.front();
     testsupport::TempDir dir;
     const GameSettings builtIn = GameSettings::Load(dir.path() + "/gone.json", "", &problems);
     ASSERT_EQ(problems.size(), 1u);
-    EXPECT_NE(problems[0].find(dir.path() + "/gone.json: cannot be read (it does not exist); built-in defaults used"),
+    EXPECT_NE(problems[0].find(dir.path() +
+                               "/gone.json: cannot be read (it does not exist); built-in defaults used"),
               std::string::npos)
         << problems[0];
     const auto texts = [](const GameSettings& s) {
-        return std::vector<std::string>{s.storePageAddress,       s.privacyPolicyAddress,    s.appIdentifier,
-                                        s.adUnits.appId,          s.adUnits.banner,          s.adUnits.interstitial,
-                                        s.adUnits.exitInterstitial, s.adUnits.rewarded,      s.adUnits.rewardedInterstitial,
-                                        s.analyticsEndpoint,      s.analyticsSignUpMethod,   s.analyticsUserId,
+        return std::vector<std::string>{s.storePageAddress,
+                                        s.privacyPolicyAddress,
+                                        s.appIdentifier,
+                                        s.adUnits.appId,
+                                        s.adUnits.banner,
+                                        s.adUnits.interstitial,
+                                        s.adUnits.exitInterstitial,
+                                        s.adUnits.rewarded,
+                                        s.adUnits.rewardedInterstitial,
+                                        s.analyticsEndpoint,
+                                        s.analyticsSignUpMethod,
+                                        s.analyticsUserId,
                                         s.pushTopic};
     };
     EXPECT_EQ(texts(builtIn), texts(shipped));

@@ -68,14 +68,18 @@ TEST_F(PushMessagesTest, OtherKeysOnlyLogAndBrokenFilesAreMovedAside) {
         const char* into;  // where the file ends up
         const char* says;  // what the warning about it says after its path (empty: none)
     } cases[] = {
-        {"a-news.json", R"({"notification": {"title": "Hi"}, "data": {"coins": "100", "news": "x"}})", "done", ""},
+        {"a-news.json", R"({"notification": {"title": "Hi"}, "data": {"coins": "100", "news": "x"}})", "done",
+         ""},
         {"b-empty.json", R"({})", "done", ""},
         {"c-topic.json", R"({"from": "/topics/Other", "data": {"update": "1"}})", "done", ""},
         {"d-garbage.json", "{not json", "broken", " is not a push message (not JSON: line 1, column 3: "},
         {"e-list.json", R"([1, 2])", "broken", " is not a push message (not a JSON object but array)"},
-        {"f-bad-data.json", R"({"data": {"update": 3}})", "broken", " is not a push message (data 'update' must be a text)"},
-        {"g-bad-note.json", R"({"notification": "hello"})", "broken", " is not a push message ('notification' must be an object)"},
-        {"h-cut.json", "{\"notification\": {\"title\": \"Hel", "broken", " is not a push message (not JSON: line 1, column"},
+        {"f-bad-data.json", R"({"data": {"update": 3}})", "broken",
+         " is not a push message (data 'update' must be a text)"},
+        {"g-bad-note.json", R"({"notification": "hello"})", "broken",
+         " is not a push message ('notification' must be an object)"},
+        {"h-cut.json", "{\"notification\": {\"title\": \"Hel", "broken",
+         " is not a push message (not JSON: line 1, column"},
         {"i-huge.json", "{\"data\": {\"x\": \"" + std::string(70000, 'x') + "\"}}", "broken",
          " is not a push message (cannot be read: it is 68 KB, more than the 64 KB allowed)"},
     };
@@ -94,9 +98,9 @@ TEST_F(PushMessagesTest, OtherKeysOnlyLogAndBrokenFilesAreMovedAside) {
         EXPECT_EQ(said, *c.says ? 1 : 0) << "one warning for a broken file, none for a good one";
         if (!*c.says) continue;
         const std::string want = "push: " + folder + "/" + c.name + c.says;
-        EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(),
-                                [&](const std::string& w) { return w.find(want) != std::string::npos; }))
-            << want;
+        EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(), [&](const std::string& w) {
+            return w.find(want) != std::string::npos;
+        })) << want;
     }
     EXPECT_TRUE(fs::exists(folder + "/readme.txt")) << "only .json files are messages";
     EXPECT_TRUE(fs::is_directory(folder + "/j-folder.json")) << "a folder is no message and is left alone";
