@@ -103,6 +103,7 @@ struct App::Parts {
     bool started = false;
     bool quit = false;
     int exitCode = 0;
+    bool pictureFailed = false;  // a screenshot asked for (by the script or --screenshot) was not written
     int64_t frames = 0;
     // A window's idling: frames in a row that showed nothing new and had no input, and the counts.
     int stillFrames = 0;
@@ -180,7 +181,10 @@ bool App::Init(std::string* error) {
             p.exitCode = 2;
             return false;
         }
-        p.script->SetScreenshot([this](const std::string& file) { SaveScreenshot(file); });
+        // A picture the script asked for and did not get fails the run, as --screenshot does.
+        p.script->SetScreenshot([this](const std::string& file) {
+            if (!SaveScreenshot(file)) p_->pictureFailed = true;
+        });
         p.script->SetResolver(ScreenPointOf);
     }
 
@@ -341,8 +345,8 @@ int App::Run() {
     while (Frame()) WaitForWork();
     if (p_->window)
         Log::Info(std::to_string(p_->frames) + " frames, " + std::to_string(p_->presented) + " of them shown");
-    if (!p_->options.screenshot.empty() && !SaveScreenshot(p_->options.screenshot) && p_->exitCode == 0)
-        p_->exitCode = 1;
+    if (!p_->options.screenshot.empty() && !SaveScreenshot(p_->options.screenshot)) p_->pictureFailed = true;
+    if (p_->pictureFailed && p_->exitCode == 0) p_->exitCode = 1;
     if (!p_->options.dump.empty() && !DumpScene(p_->options.dump) && p_->exitCode == 0) p_->exitCode = 1;
     return p_->exitCode;
 }

@@ -3,7 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <vector>
 
 namespace engine {
 
@@ -31,12 +34,53 @@ Image ImageFromSurface(SDL_Surface* surface, std::string* error) {
     return image;
 }
 
+namespace {
+// The encoded picture goes to memory first: SDL_image does not report a write that fails on the way to
+// a file (a full disk, /dev/full), so the file is written here, where every write is checked.
+size_t AppendToBuffer(SDL_RWops* rw, const void* data, size_t size, size_t count) {
+    auto* out = static_cast<std::vector<uint8_t>*>(rw->hidden.unknown.data1);
+    const auto* bytes = static_cast<const uint8_t*>(data);
+    out->insert(out->end(), bytes, bytes + size * count);
+    return count;
+}
+Sint64 BufferSize(SDL_RWops* rw) {
+    return Sint64(static_cast<std::vector<uint8_t>*>(rw->hidden.unknown.data1)->size());
+}
+Sint64 BufferSeek(SDL_RWops* rw, Sint64 offset, int whence) {
+    // Only "where am I" is answered: the encoder writes straight through.
+    return offset == 0 && whence == RW_SEEK_CUR ? BufferSize(rw) : -1;
+}
+size_t ReadNothing(SDL_RWops*, void*, size_t, size_t) {
+    return 0;
+}
+int FreeBuffer(SDL_RWops* rw) {
+    SDL_FreeRW(rw);
+    return 0;
+}
+
+bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string* error) {
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) {
+        if (error) *error = "cannot write " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    int err = ok ? 0 : errno;
+    if (std::fclose(f) != 0 && ok) {
+        ok = false;
+        err = errno;
+    }
+    if (!ok && error) *error = "cannot write " + path + ": " + std::strerror(err);
+    return ok;
+}
+}  // namespace
+
 bool SavePng(const Image& image, const std::string& path, std::string* error) {
     if (image.Empty() || image.rgba.size() < size_t(image.width) * size_t(image.height) * 4) {
         if (error) *error = "cannot save an empty picture to " + path;
         return false;
     }
-    // The surface borrows the picture's bytes; IMG_SavePNG only reads them.
+    // The surface borrows the picture's bytes; IMG_SavePNG_RW only reads them.
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.rgba.data()), image.width, image.height,
                                            32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
@@ -44,10 +88,27 @@ bool SavePng(const Image& image, const std::string& path, std::string* error) {
         if (error) *error = std::string("cannot wrap the picture: ") + SDL_GetError();
         return false;
     }
-    const bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
+    std::vector<uint8_t> encoded;
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) {
+        SDL_FreeSurface(surface);
+        if (error) *error = std::string("cannot encode the picture: ") + SDL_GetError();
+        return false;
+    }
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->size = BufferSize;
+    rw->seek = BufferSeek;
+    rw->read = ReadNothing;
+    rw->write = AppendToBuffer;
+    rw->close = FreeBuffer;
+    rw->hidden.unknown.data1 = &encoded;
+    const bool encodedOk = IMG_SavePNG_RW(surface, rw, 1) == 0;
     SDL_FreeSurface(surface);
-    if (!ok && error) *error = "cannot write " + path + ": " + IMG_GetError();
-    return ok;
+    if (!encodedOk) {
+        if (error) *error = "cannot write " + path + ": " + IMG_GetError();
+        return false;
+    }
+    return WriteFile(path, encoded, error);
 }
 
 Image LoadPng(const std::string& path, std::string* error) {

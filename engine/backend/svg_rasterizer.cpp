@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/backend/png_io.hpp"
 
 namespace engine {
@@ -41,7 +44,101 @@ std::string StretchedToBox(const std::string& svgText, int width, int height) {
         return svgText;
     return svg;
 }
+bool IsNameChar(char c) {
+    return !(c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '>' || c == '/' || c == '=' ||
+             c == '<' || c == '"' || c == '\'');
+}
 }  // namespace
+
+bool SvgRasterizer::CheckMarkup(const std::string& text, std::string* error) {
+    struct Open {
+        std::string name;
+        size_t at;
+    };
+    std::vector<Open> open;
+    bool sawRoot = false;
+    const auto lineOf = [&](size_t at) {
+        return std::to_string(1 +
+                              std::count(text.begin(), text.begin() + long(std::min(at, text.size())), '\n'));
+    };
+    const auto fail = [&](size_t at, const std::string& what) {
+        if (error) *error = "line " + lineOf(at) + ": " + what;
+        return false;
+    };
+    // Past the next `end` from `from`; npos (the failure said) when the construct at start never ends.
+    const auto skipPast = [&](size_t from, const std::string& end, size_t start, const char* what) {
+        const size_t found = text.find(end, from);
+        if (found == std::string::npos) {
+            fail(start, std::string(what) + " is never closed");
+            return std::string::npos;
+        }
+        return found + end.size();
+    };
+    size_t pos = 0;
+    while ((pos = text.find('<', pos)) != std::string::npos) {
+        const size_t start = pos;
+        if (text.compare(pos, 4, "<!--") == 0) {
+            if ((pos = skipPast(pos + 4, "-->", start, "a comment")) == std::string::npos) return false;
+        } else if (text.compare(pos, 9, "<![CDATA[") == 0) {
+            if ((pos = skipPast(pos + 9, "]]>", start, "a CDATA section")) == std::string::npos) return false;
+        } else if (text.compare(pos, 2, "<?") == 0) {
+            if ((pos = skipPast(pos + 2, "?>", start, "a processing instruction")) == std::string::npos)
+                return false;
+        } else if (text.compare(pos, 2, "<!") == 0) {
+            // A doctype, perhaps with an internal subset in brackets.
+            const size_t bracket = text.find('[', pos), close = text.find('>', pos);
+            const char* end = bracket < close ? "]>" : ">";
+            if ((pos = skipPast(pos + 2, end, start, "a doctype")) == std::string::npos) return false;
+        } else if (text.compare(pos, 2, "</") == 0) {
+            size_t end = pos + 2;
+            while (end < text.size() && IsNameChar(text[end])) ++end;
+            const std::string name = text.substr(pos + 2, end - pos - 2);
+            while (end < text.size() &&
+                   (text[end] == ' ' || text[end] == '\t' || text[end] == '\n' || text[end] == '\r'))
+                ++end;
+            if (end >= text.size() || text[end] != '>')
+                return fail(start, "the end tag </" + name + " is not closed");
+            if (open.empty()) return fail(start, "</" + name + "> closes no open element");
+            if (open.back().name != name)
+                return fail(start, "</" + name + "> closes <" + open.back().name + "> (opened on line " +
+                                       lineOf(open.back().at) + ")");
+            open.pop_back();
+            pos = end + 1;
+        } else {
+            size_t end = pos + 1;
+            while (end < text.size() && IsNameChar(text[end])) ++end;
+            const std::string name = text.substr(pos + 1, end - pos - 1);
+            if (name.empty()) return fail(start, "a '<' that starts no tag");
+            if (sawRoot && open.empty())
+                return fail(start, "<" + name + "> after the end of the root element");
+            // Attributes up to the tag's end; a '>' inside a quoted value does not end it.
+            char quote = 0;
+            size_t quoteAt = 0;
+            for (; end < text.size(); ++end) {
+                const char c = text[end];
+                if (quote) {
+                    if (c == quote) quote = 0;
+                } else if (c == '"' || c == '\'') {
+                    quote = c;
+                    quoteAt = end;
+                } else if (c == '>' || c == '<') {
+                    break;
+                }
+            }
+            if (quote) return fail(quoteAt, "a quoted value in <" + name + "> is never closed");
+            if (end >= text.size() || text[end] == '<')
+                return fail(start, "the tag <" + name + " is not closed");
+            if (open.empty()) sawRoot = true;
+            if (text[end - 1] != '/') open.push_back({name, start});
+            pos = end + 1;
+        }
+    }
+    if (!open.empty())
+        return fail(text.size(), "the file ends inside <" + open.back().name + "> (opened on line " +
+                                     lineOf(open.back().at) + "); it looks cut short");
+    if (!sawRoot) return fail(0, "no element: this is not an SVG document");
+    return true;
+}
 
 Image SvgRasterizer::Rasterize(const std::string& svgText, int width, int height, std::string* error) {
     if (width <= 0 || height <= 0) {

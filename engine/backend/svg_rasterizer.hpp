@@ -12,6 +12,10 @@ class SvgRasterizer {
     /// come out smaller); a document whose root sets preserveAspectRatio="none" fills the box exactly.
     /// Straight-alpha RGBA. Empty image, with the reason in *error, when it fails.
     static Image Rasterize(const std::string& svgText, int width, int height, std::string* error);
+    /// Whether the document's markup holds together: one root element, every tag closed by its own end
+    /// tag, every quoted value and comment closed. The loader draws whatever it could read of a file cut
+    /// short or mangled, so this is checked first. False with "line N: what is wrong" in *error.
+    static bool CheckMarkup(const std::string& svgText, std::string* error);
 };
 
 }  // namespace engine

@@ -1,12 +1,13 @@
 #include "engine/i18n/localization.hpp"
 
-#include <cctype>
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
 #include <strings.h>
 
+#include <algorithm>
+#include <cctype>
+#include <nlohmann/json.hpp>
+
 #include "engine/core/log.hpp"
+#include "engine/platform/data_file.hpp"
 
 namespace engine {
 namespace {
@@ -24,30 +25,53 @@ std::optional<Script> ParseScript(const std::string& name) {
     return std::nullopt;
 }
 
-// The whole file as JSON, or empty with a logged reason naming the file.
-std::optional<nlohmann::json> ReadJson(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Log::Error("cannot read " + path);
+// A translation is a few pages of text; anything far larger is not one.
+constexpr size_t MAX_FILE_BYTES = 4 << 20;
+
+// The whole file as JSON, or empty with a logged reason naming the file and what the game does instead.
+std::optional<nlohmann::json> ReadJson(const std::string& path, const std::string& instead) {
+    std::string text, why;
+    if (DataFile::Read(path, MAX_FILE_BYTES, text, why) != DataFile::Status::Read) {
+        Log::Error("cannot read " + path + ": " + why + "; " + instead);
         return std::nullopt;
     }
-    std::stringstream content;
-    content << in.rdbuf();
-    nlohmann::json json = nlohmann::json::parse(content.str(), nullptr, false);
-    if (json.is_discarded()) {
-        Log::Error("bad JSON in " + path + ": not read");
-        return std::nullopt;
-    }
+    std::optional<nlohmann::json> json = DataFile::ParseJson(text, why);
+    if (!json) Log::Error(path + ": not JSON (" + why + "); " + instead);
     return json;
+}
+
+// The {0}-style marks a text fills in, in order of number.
+std::set<std::string> MarksOf(const std::string& text) {
+    std::set<std::string> marks;
+    for (size_t open = text.find('{'); open != std::string::npos; open = text.find('{', open + 1)) {
+        size_t end = open + 1;
+        while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+        if (end > open + 1 && end < text.size() && text[end] == '}')
+            marks.insert(text.substr(open, end - open + 1));
+    }
+    return marks;
+}
+
+std::string Joined(const std::vector<std::string>& keys) {
+    constexpr size_t SHOWN = 5;
+    std::string out;
+    for (size_t i = 0; i < keys.size() && i < SHOWN; ++i) out += (i ? ", '" : "'") + keys[i] + "'";
+    if (keys.size() > SHOWN) out += " and " + std::to_string(keys.size() - SHOWN) + " more";
+    return out;
+}
+
+bool IsSingularForm(const std::string& key) {
+    return key.size() > 4 && key.compare(key.size() - 4, 4, ".one") == 0;
 }
 
 }  // namespace
 
-bool Localization::ReadTexts(const std::string& path, Texts& out) {
-    std::optional<nlohmann::json> json = ReadJson(path);
+bool Localization::ReadTexts(const std::string& path, Texts& out, const std::string& instead) {
+    std::optional<nlohmann::json> json = ReadJson(path, instead);
     if (!json) return false;
     if (!json->is_object()) {
-        Log::Error(path + ": expected an object of \"key\": \"text\" pairs");
+        Log::Error(path + ": expected an object of \"key\": \"text\" pairs, not " +
+                   std::string(json->type_name()) + "; " + instead);
         return false;
     }
     for (auto it = json->begin(); it != json->end(); ++it) {
@@ -60,16 +84,63 @@ bool Localization::ReadTexts(const std::string& path, Texts& out) {
     return true;
 }
 
+void Localization::CheckAgainstFallback(const std::string& path, const std::string& language, Texts& texts) {
+    const Texts* english = TextsOf(FALLBACK_LANGUAGE);
+    if (!english || language == FALLBACK_LANGUAGE) return;
+    // A text whose marks differ from the English one would show a raw "{1}" or lose the number it is
+    // about; the English text is shown instead. A singular form may leave its number out ("un fantôme").
+    std::vector<std::string> missing, badMarks;
+    for (const auto& entry : *english)
+        if (!IsSingularForm(entry.first) && !texts.count(entry.first)) missing.push_back(entry.first);
+    for (auto it = texts.begin(); it != texts.end();) {
+        const auto en = english->find(it->first);
+        const std::set<std::string> own = MarksOf(it->second);
+        std::set<std::string> want = en == english->end() ? std::set<std::string>() : MarksOf(en->second);
+        bool fits = own == want;
+        if (IsSingularForm(it->first)) {
+            // The marks of either English form may be used, or fewer.
+            const auto plural = english->find(it->first.substr(0, it->first.size() - 4));
+            if (plural != english->end()) want.merge(MarksOf(plural->second));
+            fits = std::includes(want.begin(), want.end(), own.begin(), own.end());
+        }
+        if (en != english->end() && !fits) {
+            badMarks.push_back(it->first);
+            it = texts.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    std::sort(missing.begin(), missing.end());
+    std::sort(badMarks.begin(), badMarks.end());
+    // Said here for the whole file, so not again when each is shown.
+    for (const std::vector<std::string>* keys : {&missing, &badMarks})
+        for (const std::string& key : *keys) reportedMissing_.insert(language + '\n' + key);
+    if (!missing.empty())
+        Log::Warning(
+            path + ": " +
+            (missing.size() == 1 ? std::string("1 text is") : std::to_string(missing.size()) + " texts are") +
+            " missing: " + Joined(missing) + "; " + language + " shows " +
+            (missing.size() == 1 ? "it" : "them") + " in English");
+    if (!badMarks.empty())
+        Log::Warning(path + ": " + (badMarks.size() == 1 ? "the text of " : "the texts of ") +
+                     Joined(badMarks) + (badMarks.size() == 1 ? " does" : " do") +
+                     " not use the same {0}-style marks as in English; " + language + " shows " +
+                     (badMarks.size() == 1 ? "it" : "them") + " in English");
+}
+
 bool Localization::Load(const std::string& assetDir) {
     languages_.clear();
     texts_.clear();
     reportedMissing_.clear();
     const std::string folder = assetDir + "/i18n/";
     const std::string indexPath = folder + "languages.json";
-    std::optional<nlohmann::json> index = ReadJson(indexPath);
+    const std::string onlyEnglish =
+        std::string("only ") + FALLBACK_LANGUAGE + " (" + FALLBACK_FILE + ") is offered";
+    std::optional<nlohmann::json> index = ReadJson(indexPath, onlyEnglish);
     bool ok = index.has_value();
     if (index && !index->is_array()) {
-        Log::Error(indexPath + ": expected a list of {\"name\", \"file\", \"script\"}");
+        Log::Error(indexPath + ": expected a list of {\"name\", \"file\", \"script\"}, not " +
+                   std::string(index->type_name()) + "; " + onlyEnglish);
         ok = false;
     }
     if (ok) {
@@ -96,11 +167,31 @@ bool Localization::Load(const std::string& assetDir) {
                 Log::Error(indexPath + ": unknown script '" + scriptName + "' for " + info.name +
                            "; Latin used");
             info.script = script.value_or(Script::Latin);
-            Texts texts;
-            ReadTexts(folder + info.file, texts);  // a bad file leaves that language on the fallback texts
-            texts_[info.name] = std::move(texts);
             languages_.push_back(std::move(info));
         }
+    }
+    // Without a usable index the game still speaks: the fallback language from its usual file.
+    if (languages_.empty()) {
+        if (ok) Log::Error(indexPath + ": lists no usable language; " + onlyEnglish);
+        languages_.push_back({FALLBACK_LANGUAGE, FALLBACK_FILE, Script::Latin});
+    }
+    // English first, so that every other language can be checked against it.
+    std::vector<const LanguageInfo*> order;
+    for (const LanguageInfo& info : languages_)
+        if (info.name == FALLBACK_LANGUAGE)
+            order.insert(order.begin(), &info);
+        else
+            order.push_back(&info);
+    for (const LanguageInfo* info : order) {
+        const std::string path = folder + info->file;
+        const bool fallback = info->name == FALLBACK_LANGUAGE;
+        Texts texts;
+        // A bad file leaves that language on the fallback texts.
+        if (ReadTexts(path, texts,
+                      fallback ? std::string("the texts' keys are shown instead of English texts")
+                               : info->name + " shows the English texts"))
+            CheckAgainstFallback(path, info->name, texts);
+        texts_[info->name] = std::move(texts);
     }
     // Start in the fallback language without raising: nobody has shown a text yet.
     const LanguageInfo* start = FindLanguage(FALLBACK_LANGUAGE);
@@ -172,14 +263,20 @@ bool Localization::IsSingular(long long n) const {
 }
 
 std::string Localization::GetPluralText(std::string_view key, long long n) {
-    if (IsSingular(n)) {
-        const std::string one = std::string(key) + ".one";
-        if (const Texts* own = TextsOf(current_)) {
-            auto it = own->find(one);
-            if (it != own->end()) return it->second;
-        }
+    const std::string k(key);
+    const Texts* own = TextsOf(current_);
+    if (own && IsSingular(n)) {
+        auto it = own->find(k + ".one");
+        if (it != own->end()) return it->second;
     }
-    return GetText(key);
+    if (own && own->count(k)) return GetText(key);
+    // A language without either form shows English, by English's rule for the singular.
+    std::string text = GetText(key);  // logged once, as any text the language lacks
+    if (const Texts* english = TextsOf(FALLBACK_LANGUAGE); english && n == 1) {
+        auto it = english->find(k + ".one");
+        if (it != english->end()) text = it->second;
+    }
+    return text;
 }
 
 Localization::~Localization() {

@@ -25,6 +25,8 @@ class Localization {
 public:
     /// The language texts fall back to, and the one a freshly loaded service starts in.
     static constexpr const char* FALLBACK_LANGUAGE = "English";
+    /// Its texts' file, read on its own when the index cannot be.
+    static constexpr const char* FALLBACK_FILE = "en.json";
 
     Localization() = default;
     /// Stops being Instance() if it was.
@@ -33,8 +35,10 @@ public:
     Localization& operator=(const Localization&) = delete;
 
     /// Reads assetDir/i18n/languages.json and every language file it names. Problems (a missing or bad
-    /// file) are logged with the file's path; the service keeps what it could read. False when the index
-    /// itself could not be read. The current language becomes English (or the first listed).
+    /// file, a text missing or with other {0}-style marks than the English one) are logged with the file's
+    /// path; the service keeps what it could read, and what is missing shows in English. False when the
+    /// index itself could not be read: English alone is then offered, from its usual file. The current
+    /// language becomes English (or the first listed).
     bool Load(const std::string& assetDir);
 
     /// Switches to a listed language (names compare without regard to case). An unknown name is logged
@@ -49,7 +53,8 @@ public:
     std::string GetText(std::string_view key);
     /// The text of key for a count n: the key's singular form "KEY.one" when the current language treats n
     /// as singular and has that form, else the text of key (its plural form). Languages decide the
-    /// singular differently: French, Hindi and Bangla take it for 0 and 1, the others for 1 alone.
+    /// singular differently: French, Hindi and Bangla take it for 0 and 1, the others for 1 alone. A
+    /// language that has neither form shows the English one for n, as English would.
     std::string GetPluralText(std::string_view key, long long n);
     /// Whether the current language uses the singular form for n.
     bool IsSingular(long long n) const;
@@ -70,7 +75,11 @@ public:
 
 private:
     using Texts = std::unordered_map<std::string, std::string>;
-    static bool ReadTexts(const std::string& path, Texts& out);
+    /// Reads one language's file; on failure logs why and what is shown instead.
+    static bool ReadTexts(const std::string& path, Texts& out, const std::string& instead);
+    /// Logs the texts English has that language lacks, and drops (logged) those whose marks differ;
+    /// neither is logged again when shown.
+    void CheckAgainstFallback(const std::string& path, const std::string& language, Texts& texts);
     const Texts* TextsOf(const std::string& language) const;
 
     std::vector<LanguageInfo> languages_;

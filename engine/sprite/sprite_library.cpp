@@ -1,10 +1,11 @@
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <sstream>
 
+#include "engine/backend/svg_rasterizer.hpp"
 #include "engine/core/log.hpp"
+#include "engine/platform/data_file.hpp"
 #include "engine/sprite/sprite.hpp"
 
 namespace engine {
@@ -35,15 +36,19 @@ SpriteRef Load(const std::string& name) {
         return nullptr;
     }
     const std::string path = State().root + "/" + name + ".svg";
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Log::Error("sprite '" + name + "': cannot read " + path);
+    // A picture of the game is a few kilobytes; far more is not one.
+    constexpr size_t MAX_FILE_BYTES = 4 << 20;
+    std::string text, why;
+    if (DataFile::Read(path, MAX_FILE_BYTES, text, why) != DataFile::Status::Read) {
+        Log::Error("sprite '" + name + "': cannot read " + path + ": " + why);
         return nullptr;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
+    if (!SvgRasterizer::CheckMarkup(text, &why)) {
+        Log::Error("sprite '" + name + "': " + path + " is damaged (" + why + "); it is not drawn");
+        return nullptr;
+    }
     Vector2 size;
-    if (!Sprite::ParseSvgSize(text.str(), size)) {
+    if (!Sprite::ParseSvgSize(text, size)) {
         Log::Error("sprite '" + name + "': " + path + " has no usable width/height or viewBox");
         return nullptr;
     }
@@ -55,7 +60,7 @@ SpriteRef Load(const std::string& name) {
                    " x " + std::to_string(size.y) + " pixels; each side must be above 0 and at most 16384");
         return nullptr;
     }
-    return std::make_shared<const Sprite>(name, text.str(), size);
+    return std::make_shared<const Sprite>(name, std::move(text), size);
 }
 }  // namespace
 

@@ -61,6 +61,17 @@ PointerReceiver* DragReceiverOf(const Graphic& hit) {
     return nullptr;
 }
 
+// The nearest receiver at or above hit that wants the press for itself just now, or null.
+PointerReceiver* PressTakerOf(const Graphic& hit) {
+    for (const GameObject* o = &hit.gameObject(); o; o = o->parent()) {
+        for (PointerReceiver* r : o->GetComponents<PointerReceiver>())
+            if (r->enabled() && r->takesPressesInside && r->IsInteractable() && r->takesPressesInside())
+                return r;
+        if (o->GetComponent<Canvas>()) break;
+    }
+    return nullptr;
+}
+
 template <typename T>
 T* EnabledComponent(const GameObject& object) {
     for (T* t : object.GetComponents<T>())
@@ -127,6 +138,7 @@ void EventSystem::BeginPress(Vector2 position, const Graphic* hit) {
     if (!hit) return;
     dragReceiver_ = DragReceiverOf(*hit);
     GameObject* target = PressTargetOf(*hit);
+    if (PointerReceiver* taker = PressTakerOf(*hit)) target = &taker->gameObject();
     press_ = target;
     if (!target) return;
     if (Button* b = EnabledComponent<Button>(*target); b && b->IsInteractable()) b->pressed_ = true;

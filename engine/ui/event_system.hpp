@@ -4,7 +4,8 @@
 //
 // On pointer down the topmost raycast target under the pointer is found (highest canvas sortingOrder
 // first, then later siblings and children before what they cover); the press goes to the nearest Button
-// or PointerReceiver at or above it. A click is a down and an up over the same press target. CanvasGroups
+// or PointerReceiver at or above it, unless a receiver further up takes presses inside it just then
+// (PointerReceiver::takesPressesInside). A click is a down and an up over the same press target. CanvasGroups
 // with blocksRaycasts off are transparent; with interactable off, what is below still catches the
 // pointer but does not react.
 #include "engine/core/component.hpp"

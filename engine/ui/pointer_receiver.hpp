@@ -2,7 +2,11 @@
 // PointerReceiver: pointer events for controls that need more than a click (page controls, scratch
 // cards). Positions are screen pixels, origin top-left. An element receives what lands on it or on its
 // children, unless a nearer Button or PointerReceiver takes the press first; drags go to the nearest
-// receiver even when a button inside it took the press (the button's press is then cancelled).
+// receiver even when a button inside it took the press (the button's press is then cancelled). A
+// receiver may also take a press from what lies inside it before anything there is pressed (a list
+// still moving, which a touch only stops).
+#include <functional>
+
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
 #include "engine/event/event.hpp"
@@ -25,6 +29,9 @@ class PointerReceiver : public Component {
     Event<Vector2> onEndDrag;
     /// False: drags pass this receiver by, on to one further up.
     bool receivesDrag = true;
+    /// Asked as a press lands on this element or anything inside it; true makes the press this
+    /// element's own (onPointerDown here), so no button or receiver inside it is pressed or clicked.
+    std::function<bool()> takesPressesInside;
 
     /// Active, enabled, and no CanvasGroup above it turns interaction off.
     bool IsInteractable() const;

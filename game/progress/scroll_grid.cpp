@@ -21,6 +21,9 @@ namespace {
 constexpr double VELOCITY_WINDOW = 0.06;
 // Below this speed (canvas units a second) a fling has come to rest.
 constexpr float REST_SPEED = 20;
+// Faster than this (canvas units a second), a list is seen to move: a touch on it then only stops it,
+// as on a phone, and the button under the finger is not pressed.
+constexpr float CATCH_SPEED = 60;
 }  // namespace
 
 void ScrollGrid::Awake() {
@@ -31,6 +34,9 @@ void ScrollGrid::Awake() {
     auto* receiver = gameObject().GetComponent<engine::PointerReceiver>();
     if (!receiver) receiver = &gameObject().AddComponent<engine::PointerReceiver>();
     const engine::Ref<ScrollGrid> self = this;
+    receiver->takesPressesInside = [self] {
+        return self && !self->dragging_ && std::fabs(self->velocity_) > CATCH_SPEED;
+    };
     receiver->onPointerDown.Subscribe([self](engine::Vector2) {
         if (self) self->velocity_ = 0;  // a touch catches a fling
     });

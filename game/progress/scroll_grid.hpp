@@ -2,7 +2,8 @@
 // ScrollGrid: a vertical list of cells laid out in rows and columns inside its object (the viewport),
 // which the pointer drags up and down. The cells are the children of `content`, placed in child order
 // left to right, top to bottom. The list follows the finger; released while moving it flings on,
-// slowing down, and it stops at the top and at the end. The viewport masks the list: nothing of it
+// slowing down, and it stops at the top and at the end. A touch on a list that is still visibly moving
+// only stops it: the button under the finger is not pressed. The viewport masks the list: nothing of it
 // shows or takes a press outside. Rows well outside the viewport are switched off, so that a list of a
 // thousand buttons draws only the few dozen in view.
 #include <vector>

@@ -1,13 +1,12 @@
 #include "game/puzzle/level_pack.hpp"
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/app/app.hpp"
 #include "engine/core/log.hpp"
+#include "engine/platform/data_file.hpp"
 
 namespace game {
 
@@ -32,9 +31,11 @@ void LevelPack::Clear() {
 
 LevelPack::Entry LevelPack::Parse(int pack, const std::string& text, const std::string& fileName) {
     Entry e;
-    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-    if (j.is_discarded()) {
-        e.fileError = fileName + ": not valid JSON";
+    std::string syntax;
+    const std::optional<nlohmann::json> parsed = engine::DataFile::ParseJson(text, syntax);
+    const nlohmann::json j = parsed ? *parsed : nlohmann::json();
+    if (!parsed) {
+        e.fileError = fileName + ": not valid JSON (" + syntax + ")";
     } else if (!j.is_object() || !j.contains("levels") || !j["levels"].is_array()) {
         e.fileError = fileName + ": field 'levels': missing or not a list";
     } else if (!j.contains("pack") || !j["pack"].is_number_integer() || j["pack"].get<int64_t>() != pack) {
@@ -76,17 +77,17 @@ LevelPack::Entry& LevelPack::Load(int pack) {
     auto it = cache_.find(pack);
     if (it != cache_.end()) return it->second;
     const std::string path = PathOf(pack);
-    std::ifstream f(path, std::ios::binary);
-    if (!f) {
+    // A pack of sixty levels is under 100 KB; far more is not one.
+    constexpr size_t MAX_FILE_BYTES = 16 << 20;
+    std::string text, why;
+    if (engine::DataFile::Read(path, MAX_FILE_BYTES, text, why) != engine::DataFile::Status::Read) {
         Entry e;
-        e.fileError = path + ": cannot be read";
+        e.fileError = path + ": cannot be read (" + why + ")";
         e.faults.push_back(e.fileError);
         engine::Log::Error("level pack: " + e.fileError);
         return cache_[pack] = std::move(e);
     }
-    std::stringstream text;
-    text << f.rdbuf();
-    LoadText(pack, text.str(), path);
+    LoadText(pack, text, path);
     return cache_[pack];
 }
 

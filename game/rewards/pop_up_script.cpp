@@ -22,6 +22,7 @@
 #include "game/services/analytics_controller.hpp"
 #include "game/shell/rate_controller.hpp"
 #include "game/shell/button_click_script.hpp"
+#include "game/shell/pop_up_flags.hpp"
 #include "game/shell/tutorial_popup.hpp"
 #include "game/shell/ui_factory.hpp"
 
@@ -66,6 +67,7 @@ void PopUpScript::Awake() {
         return;
     }
     instance = this;
+    PopUpFlags::Attach(&boolRateUs, &boolLevel1);
     GameObject* root = &gameObject();
     while (root->parent()) root = root->parent();
     DontDestroyOnLoad(root);
@@ -73,7 +75,9 @@ void PopUpScript::Awake() {
 }
 
 void PopUpScript::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    if (instance != this) return;
+    instance = nullptr;
+    PopUpFlags::Attach(nullptr, nullptr);
 }
 
 void PopUpScript::FillMissingTemplates() {

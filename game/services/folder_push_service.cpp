@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
+#include "engine/platform/data_file.hpp"
 #include "game/services/analytics_queue.hpp"
 
 namespace game {
@@ -30,9 +29,14 @@ bool TextField(const nlohmann::json& object, const char* key, std::string& out, 
 FolderPushService::FolderPushService(std::string folder) : folder_(std::move(folder)) {}
 
 bool FolderPushService::Parse(const std::string& text, PushMessage& message, std::string& why) {
-    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        why = "not a JSON object";
+    const std::optional<nlohmann::json> parsed = engine::DataFile::ParseJson(text, why);
+    if (!parsed) {
+        why = "not JSON: " + why;
+        return false;
+    }
+    const nlohmann::json& doc = *parsed;
+    if (!doc.is_object()) {
+        why = "not a JSON object but " + std::string(doc.type_name());
         return false;
     }
     message = {};
@@ -99,7 +103,7 @@ void FolderPushService::RequestPermission(TaskDone done) {
     });
 }
 
-void FolderPushService::MoveAside(const std::string& path, const std::string& subfolder) {
+bool FolderPushService::MoveAside(const std::string& path, const std::string& subfolder) {
     std::error_code ec;
     const fs::path dir = fs::path(folder_) / subfolder;
     fs::create_directories(dir, ec);
@@ -108,11 +112,18 @@ void FolderPushService::MoveAside(const std::string& path, const std::string& su
         target = dir / (fs::path(path).stem().string() + "-" + std::to_string(n) +
                         fs::path(path).extension().string());
     fs::rename(path, target, ec);
-    if (ec) {
-        engine::Log::Warning("push: cannot move " + path + " to " + dir.string() + ": " + ec.message() +
-                             "; removing it so that it is not taken twice");
-        fs::remove(path, ec);
+    if (!ec) return true;
+    std::error_code removed;
+    if (fs::remove(path, removed) && !removed) {
+        engine::Log::Warning("push: cannot move " + path + " to " + dir.string() + " (" + ec.message() +
+                             "); removed it so that it is not taken twice");
+        return false;
     }
+    // A folder the game may not change: the file stays, and is passed over for the rest of this run.
+    engine::Log::Warning("push: cannot move " + path + " to " + dir.string() + " nor remove it (" +
+                         ec.message() + "); it is passed over until the game starts again");
+    passedOver_.insert(path);
+    return false;
 }
 
 void FolderPushService::Scan() {
@@ -124,28 +135,24 @@ void FolderPushService::Scan() {
     std::sort(files.begin(), files.end());
     for (const fs::path& file : files) {
         const std::string path = file.string();
+        if (passedOver_.count(path)) continue;
         std::string text, why;
         PushMessage message;
-        const auto size = fs::file_size(file, ec);
-        bool ok = !ec && size <= MAX_FILE_BYTES;
-        if (!ok) why = ec ? ec.message() : "larger than " + std::to_string(MAX_FILE_BYTES) + " bytes";
-        if (ok) {
-            std::ifstream in(file, std::ios::binary);
-            std::ostringstream buffer;
-            buffer << in.rdbuf();
-            text = buffer.str();
-            ok = Parse(text, message, why);
-        }
+        bool ok = engine::DataFile::Read(path, MAX_FILE_BYTES, text, why) == engine::DataFile::Status::Read;
+        if (!ok) why = "cannot be read: " + why;
+        if (ok) ok = Parse(text, message, why);
         if (!ok) {
-            engine::Log::Warning("push: " + file.filename().string() + " is not a push message (" + why +
-                                 "); moved to broken/");
-            MoveAside(path, "broken");
+            const bool moved = MoveAside(path, "broken");
+            engine::Log::Warning("push: " + path + " is not a push message (" + why + ")" +
+                                 (moved ? "; moved to " + (fs::path(folder_) / "broken").string() : ""));
             continue;
         }
-        MoveAside(path, "done");  // first, so that the message is delivered once
+        // First, so that the message is delivered once; one that cannot be put aside is still delivered
+        // once, as it is then passed over.
+        MoveAside(path, "done");
         if (message.from.rfind(TOPIC_PREFIX, 0) == 0 && !Subscribed(message.from.substr(8))) {
-            engine::Log::Info("push: " + file.filename().string() + " is for the topic '" +
-                              message.from.substr(8) + "', which this device does not follow");
+            engine::Log::Info("push: " + path + " is for the topic '" + message.from.substr(8) +
+                              "', which this device does not follow");
             continue;
         }
         if (onMessage_) onMessage_(message);

@@ -4,7 +4,9 @@
 //   {"notification": {"title": ..., "body": ...}, "from": ..., "link": ..., "data": {"key": "value"}}
 // The folder is looked at when the service starts and then about once a second. Each file is moved
 // to push/done/ before its message is delivered, so it is delivered once even if the game stops in
-// between; a file that is not such a message (or too large) is logged and moved to push/broken/. A
+// between; a file that is not such a message (or too large, or unreadable) is logged with its path and
+// what is wrong, and moved to push/broken/. A file that can be neither moved nor removed (a folder the
+// game may not change) is taken once and then passed over until the game starts again. A
 // message from "/topics/NAME" is delivered only while the device is subscribed to NAME. Files are
 // taken in name order; only "*.json" files count.
 #include <set>
@@ -36,12 +38,15 @@ class FolderPushService final : public PushService {
     bool Subscribed(const std::string& topic) const { return topics_.count(topic) > 0; }
 
   private:
-    void MoveAside(const std::string& path, const std::string& subfolder);
+    /// Moves the file into subfolder (removing it when that fails, passing it over when that fails too);
+    /// true when it was moved.
+    bool MoveAside(const std::string& path, const std::string& subfolder);
 
     std::string folder_;
     MessageHandler onMessage_;
     TokenHandler onToken_;
     std::set<std::string> topics_;
+    std::set<std::string> passedOver_;        // files already taken that could not be put aside
     std::vector<std::function<void()>> due_;  // task outcomes, handed over with the next Poll
     bool started_ = false;
     bool tokenOnInit_ = true;

@@ -1,14 +1,14 @@
 #include "game/services/game_settings.hpp"
 
 #include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/app/app.hpp"
 #include "engine/core/log.hpp"
+#include "engine/platform/data_file.hpp"
+#include "engine/platform/device.hpp"
 
 namespace game {
 namespace {
@@ -53,7 +53,16 @@ const std::vector<std::pair<std::string, NumberField>>& HouseAdFields() {
     return fields;
 }
 
-// The house network's numbers: each a non-negative number (the fill rate at most 1).
+// The house network's numbers: the fill rate a share from 0 to 1, the times seconds from 0 to this (an
+// ad that takes longer to load, or a video longer than this, is a typing mistake, not a wish).
+constexpr double MAX_HOUSE_AD_SECONDS = 600;
+
+// Addresses the player opens from the game: refused here, where the file can be named, rather than at
+// the tap, when the address opener refuses it.
+bool IsAddressField(const std::string& key) {
+    return key == "storePageAddress" || key == "privacyPolicyAddress";
+}
+
 void ApplyHouseAds(GameSettings& settings, const nlohmann::json& object, const std::string& where,
                    std::vector<std::string>& problems) {
     for (auto it = object.begin(); it != object.end(); ++it) {
@@ -65,10 +74,11 @@ void ApplyHouseAds(GameSettings& settings, const nlohmann::json& object, const s
             continue;
         }
         const bool rate = it.key() == "fillRate";
-        if (!it->is_number() || it->get<double>() < 0 || (rate && it->get<double>() > 1)) {
+        const double most = rate ? 1 : MAX_HOUSE_AD_SECONDS;
+        if (!it->is_number() || it->get<double>() < 0 || it->get<double>() > most) {
             problems.push_back(where + ": '" + it.key() + "' must be a number" +
-                               (rate ? " from 0 to 1" : " of 0 or more") + "; kept " +
-                               std::to_string((*field)(settings)));
+                               (rate ? " from 0 to 1" : " of seconds from 0 to 600") + ", not " + it->dump() +
+                               "; kept " + nlohmann::json((*field)(settings)).dump());
             continue;
         }
         (*field)(settings) = it->get<double>();
@@ -105,22 +115,22 @@ void ApplyObject(GameSettings& settings, const nlohmann::json& object,
             continue;
         }
         if (!it->is_string()) {
-            problems.push_back(where + ": '" + it.key() + "' must be a text; kept '" + (*field)(settings) +
-                               "'");
+            problems.push_back(where + ": '" + it.key() + "' must be a text, not " + it->dump() + "; kept '" +
+                               (*field)(settings) + "'");
+            continue;
+        }
+        std::string why;
+        if (IsAddressField(it.key()) && !engine::Device::IsOpenableAddress(it->get<std::string>(), &why)) {
+            problems.push_back(where + ": '" + it.key() + "' is not an address the game opens (" + why +
+                               "); kept '" + (*field)(settings) + "'");
             continue;
         }
         (*field)(settings) = it->get<std::string>();
     }
 }
 
-bool ReadFile(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    text = buffer.str();
-    return true;
-}
+// A settings file is a page of text; anything far larger is not one.
+constexpr size_t MAX_FILE_BYTES = 1 << 20;
 
 std::unique_ptr<GameSettings>& CurrentSlot() {
     static std::unique_ptr<GameSettings> current;
@@ -130,12 +140,18 @@ std::unique_ptr<GameSettings>& CurrentSlot() {
 
 bool GameSettings::Apply(GameSettings& settings, const std::string& text, const std::string& source,
                          std::vector<std::string>& problems) {
-    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        problems.push_back(source + ": not a JSON object; its settings were not used");
+    std::string why;
+    const std::optional<nlohmann::json> doc = engine::DataFile::ParseJson(text, why);
+    if (!doc) {
+        problems.push_back(source + ": not JSON (" + why + "); its settings were not used");
         return false;
     }
-    ApplyObject(settings, doc, TopFields(), source, problems);
+    if (!doc->is_object()) {
+        problems.push_back(source + ": not a JSON object of settings but " + std::string(doc->type_name()) +
+                           "; its settings were not used");
+        return false;
+    }
+    ApplyObject(settings, *doc, TopFields(), source, problems);
     return true;
 }
 
@@ -143,12 +159,24 @@ GameSettings GameSettings::Load(const std::string& defaultsFile, const std::stri
                                 std::vector<std::string>* problems) {
     GameSettings settings;
     std::vector<std::string> found;
-    std::string text;
-    if (ReadFile(defaultsFile, text))
+    std::string text, why;
+    if (engine::DataFile::Read(defaultsFile, MAX_FILE_BYTES, text, why) == engine::DataFile::Status::Read)
         Apply(settings, text, defaultsFile, found);
     else
-        found.push_back(defaultsFile + ": cannot be read; built-in defaults used");
-    if (!userFile.empty() && ReadFile(userFile, text)) Apply(settings, text, userFile, found);
+        found.push_back(defaultsFile + ": cannot be read (" + why + "); built-in defaults used");
+    // No user file is the normal case; one that is there but cannot be read is said.
+    if (!userFile.empty()) {
+        switch (engine::DataFile::Read(userFile, MAX_FILE_BYTES, text, why)) {
+            case engine::DataFile::Status::Read:
+                Apply(settings, text, userFile, found);
+                break;
+            case engine::DataFile::Status::Missing:
+                break;
+            case engine::DataFile::Status::Refused:
+                found.push_back(userFile + ": cannot be read (" + why + "); its settings were not used");
+                break;
+        }
+    }
     for (const std::string& p : found) engine::Log::Warning("settings: " + p);
     if (problems) problems->insert(problems->end(), found.begin(), found.end());
     return settings;

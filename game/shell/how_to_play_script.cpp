@@ -10,7 +10,7 @@
 #include "engine/tween/tween.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/puzzle/path_tracer.hpp"
-#include "game/rewards/pop_up_script.hpp"
+#include "game/shell/pop_up_flags.hpp"
 
 namespace game {
 using namespace engine;
@@ -57,7 +57,7 @@ void HowToPlayScript::ResetLevel() {
     Invoke(FIRST_CYCLE_DELAY, [this] { HelperLevel1(); });
     if (hand) hand->SetActive(true);
     boolInstructionEnd = false;
-    if (PopUpScript::instance) PopUpScript::instance->boolLevel1 = false;
+    PopUpFlags::SetLevel1Shown(false);
     Ref<HowToPlayScript> self(this);
     PathTracer::tutorialFinished = [self] {
         if (self) self->boolFinished = true;

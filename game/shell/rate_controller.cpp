@@ -5,8 +5,8 @@
 #include "engine/store/prefs_store.hpp"
 #include "engine/ui/animator.hpp"
 #include "engine/ui/rect_transform.hpp"
-#include "game/rewards/pop_up_script.hpp"
 #include "game/services/game_settings.hpp"
+#include "game/shell/pop_up_flags.hpp"
 #include "game/shell/ui_factory.hpp"
 
 namespace game {
@@ -68,7 +68,7 @@ void RateController::Start() {
     Ref<RateController> self(this);
     if (rateUsButton)
         rateUsButton->onClick.Subscribe([self] {
-            if (PopUpScript::instance) PopUpScript::instance->boolRateUs = true;
+            PopUpFlags::SetRateUsDone(true);
             PrefsStore::Instance().SetInt(RATE_US_KEY, 1);
             if (self) self->RateUs();
         });

@@ -96,6 +96,8 @@ TEST(CommandLineTest, TheBinaryExitsWithTwoOnBadInputAndZeroForHelpAndVersion) {
 TEST(CommandLineTest, UnusableFilesFailWithAMessageNamingThem) {
     testsupport::TempDir dir;
     const std::string run = "--headless --frames 2 --data-dir " + dir.path() + " ";
+    const std::string shots = dir.path() + "/shots.script";
+    std::ofstream(shots) << "screenshot " << dir.path() << "/no/such/folder/s.png\n";
     const struct {
         std::string args;
         int exitCode;
@@ -104,9 +106,16 @@ TEST(CommandLineTest, UnusableFilesFailWithAMessageNamingThem) {
         {"--script " + dir.path(), 2, "cannot read the script '" + dir.path() + "': it is not a plain file"},
         {"--script /dev/zero", 2, "cannot read the script '/dev/zero': it is not a plain file"},
         {"--script " + dir.path() + "/missing.txt", 2, "missing.txt': it does not exist"},
-        {"--screenshot " + dir.path() + "/no/such/folder/x.png", 1, "cannot write the screenshot '" + dir.path() + "/no/such/folder/x.png'"},
-        {"--dump " + dir.path() + "/no/such/folder/x.json", 1, "cannot write the scene dump '" + dir.path() + "/no/such/folder/x.json'"},
+        {"--screenshot " + dir.path() + "/no/such/folder/x.png", 1,
+         "cannot write the screenshot '" + dir.path() + "/no/such/folder/x.png'"},
+        {"--dump " + dir.path() + "/no/such/folder/x.json", 1,
+         "cannot write the scene dump '" + dir.path() + "/no/such/folder/x.json'"},
         {"--dump /dev/full", 1, "cannot write the scene dump '/dev/full'"},
+        {"--screenshot /dev/full", 1,
+         "cannot write the screenshot '/dev/full': cannot write /dev/full: No space left"},
+        {"--screenshot " + dir.path(), 1, "cannot write the screenshot '" + dir.path() + "'"},
+        {"--script " + shots, 1, "cannot write the screenshot '" + dir.path() + "/no/such/folder/s.png'"},
+        {"--script " + shots + " --screenshot /dev/full", 1, "cannot write the screenshot '/dev/full'"},
     };
     for (const auto& c : cases) {
         GameRun r = RunGame(run + c.args);

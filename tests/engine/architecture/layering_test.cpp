@@ -4,7 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -67,4 +69,32 @@ TEST(LayeringTest, TheRuleItselfSeesAnSdlInclude) {
     EXPECT_TRUE(IsPlatformLibrary("SDL_mixer.h"));
     EXPECT_TRUE(IsPlatformLibrary("hb.h"));
     EXPECT_FALSE(IsPlatformLibrary("engine/render/renderer.hpp"));
+}
+
+// Feature folders of the game include the folders they build on; two that include each other want a
+// seam (an event, a small interface). The pairs below are older than this rule and are being shrunk;
+// none may be added. game/core is the hub every folder may reach and is left out.
+TEST(LayeringTest, GameFoldersGainNoNewIncludeCycle) {
+    const std::set<std::pair<std::string, std::string>> older = {
+        {"ghosts", "rewards"}, {"progress", "services"}, {"progress", "shell"},
+        {"puzzle", "rewards"}, {"puzzle", "shell"},      {"services", "shell"},
+    };
+    std::map<std::string, std::set<std::string>> uses;  // folder -> folders it includes
+    for (const Include& inc : IncludesUnder("game")) {
+        const auto folderOf = [](const std::string& path) {
+            const size_t slash = path.find('/', 5);
+            return path.rfind("game/", 0) == 0 && slash != std::string::npos ? path.substr(5, slash - 5)
+                                                                              : std::string();
+        };
+        const std::string from = folderOf(inc.file), to = folderOf(inc.header);
+        if (!from.empty() && !to.empty() && from != to && from != "core" && to != "core") uses[from].insert(to);
+    }
+    ASSERT_FALSE(uses.empty()) << "no game sources found under " << GT_SOURCE_DIR;
+    for (const auto& [a, targets] : uses)
+        for (const std::string& b : targets) {
+            const auto back = uses.find(b);
+            if (a < b && back != uses.end() && back->second.count(a)) {
+                EXPECT_TRUE(older.count({a, b})) << "game/" << a << " and game/" << b << " include each other";
+            }
+        }
 }

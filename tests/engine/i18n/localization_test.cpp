@@ -153,18 +153,21 @@ TEST_F(LocalizationTest, RaisesLanguageChangedOncePerRealChange) {
 TEST_F(LocalizationTest, NamesTheBrokenFileAndKeepsWorking) {
     Localization l10n;
     EXPECT_TRUE(l10n.Load(dir_.path()));
-    EXPECT_EQ(LoggedLinesWith("bn.json"), 1);
-    EXPECT_EQ(LoggedLinesWith("fr.json"), 1);
-    EXPECT_EQ(LoggedLinesWith("hi.json"), 0);
+    EXPECT_EQ(LoggedLinesWith("bn.json: not JSON (line 1, column 28: "), 1);
+    EXPECT_EQ(LoggedLinesWith("fr.json: it does not exist; French shows the English texts"), 1);
+    EXPECT_EQ(LoggedLinesWith("hi.json"), 1);
+    EXPECT_EQ(LoggedLinesWith("hi.json: 1 text is missing: 'OnlyEnglish'; Hindi shows it in English"), 1);
 
-    // A broken index: nothing to offer, but every call still answers.
+    // A broken index: English alone, from its usual file, so that the game still speaks.
     Write("languages.json", "[{\"name\": \"English\", ");
     logged_.clear();
     EXPECT_FALSE(l10n.Load(dir_.path()));
-    EXPECT_EQ(LoggedLinesWith("languages.json"), 1);
-    EXPECT_TRUE(l10n.Languages().empty());
-    EXPECT_FALSE(l10n.SetLanguage("English"));
-    EXPECT_EQ(l10n.GetText("Play"), "Play");
+    EXPECT_EQ(LoggedLinesWith("languages.json: not JSON (line 1, column 22: "), 1);
+    EXPECT_EQ(LoggedLinesWith("only English (en.json) is offered"), 1);
+    ASSERT_EQ(l10n.Languages().size(), 1u);
+    EXPECT_EQ(l10n.CurrentLanguage(), "English");
+    EXPECT_FALSE(l10n.SetLanguage("Hindi"));
+    EXPECT_EQ(l10n.GetText("OnlyEnglish"), "Only in English");
 
     // Entries that make no sense are skipped one by one.
     Write("languages.json", R"([{"name": "English", "file": "en.json"}, {"name": 5}, "Hindi",
@@ -177,6 +180,74 @@ TEST_F(LocalizationTest, NamesTheBrokenFileAndKeepsWorking) {
     EXPECT_EQ(LoggedLinesWith("'Tengwar'"), 1);
     ASSERT_TRUE(l10n.SetLanguage("Hindi"));
     EXPECT_EQ(l10n.GetText("Play"), "खेलें");
+}
+
+// One language's file broken in the ways a packager's or a player's machine meets: the message names
+// the file and what is wrong, that language shows English where it must, and the others are untouched.
+TEST_F(LocalizationTest, EachBrokenLanguageFileIsNamedWithWhatIsWrong) {
+    Write("languages.json", R"([{"name": "English", "file": "en.json"}, {"name": "Hindi", "file": "hi.json"},
+                               {"name": "German", "file": "de.json"}])");
+    Write("en.json",
+          R"({"Play": "Play", "Level": "Level {0}", "Ghosts": "{0} ghosts", "Ghosts.one": "{0} ghost"})");
+    const std::string de = I18n() + "/de.json";
+    const struct {
+        const char* label;
+        std::string text;  // empty: made below
+        std::string says;
+        const char* play;   // German's "Play" afterwards
+        const char* level;  // and its "Level"
+        const char* one;    // and its "Ghosts.one"
+    } cases[] = {
+        {"whole",
+         R"({"Play": "Spielen", "Level": "Level {0}", "Ghosts": "{0} Geister", "Ghosts.one": "{0} Geist"})",
+         "", "Spielen", "Level {0}", "{0} Geist"},
+        {"cut short", "{\n  \"Play\": \"Spielen\",\n  \"Level\": \"Lev", de + ": not JSON (line 3, column",
+         "Play", "Level {0}", "{0} ghost"},
+        {"not an object", R"(["Spielen"])", de + ": expected an object of \"key\": \"text\" pairs, not array",
+         "Play", "Level {0}", "{0} ghost"},
+        {"bad bytes", "{\"Play\": \"Spi\xff\"}", de + ": not JSON (line 1, column", "Play", "Level {0}",
+         "{0} ghost"},
+        {"texts missing", R"({"Play": "Spielen"})",
+         de + ": 2 texts are missing: 'Ghosts', 'Level'; German shows them in English", "Spielen",
+         "Level {0}", "{0} ghost"},
+        {"a mark lost", R"({"Play": "Spielen", "Level": "Level", "Ghosts": "{0} Geister"})",
+         de + ": the text of 'Level' does not use the same {0}-style marks as in English; German shows it in "
+              "English",
+         "Spielen", "Level {0}", "{0} Geister"},
+        {"a mark too many", R"({"Play": "Spielen {1}", "Level": "Level {0}", "Ghosts": "{0} Geister"})",
+         de + ": the text of 'Play' does not use", "Play", "Level {0}", "{0} Geister"},
+        {"a singular without its number",
+         R"({"Play": "Spielen", "Level": "Level {0}", "Ghosts": "{0} Geister", "Ghosts.one": "ein Geist"})",
+         "", "Spielen", "Level {0}", "ein Geist"},
+        {"a folder", "", "cannot read " + de + ": it is a folder, not a file; German shows the English texts",
+         "Play", "Level {0}", "{0} ghost"},
+        {"huge", "", "cannot read " + de + ": it is 64 MB, more than the 4 MB allowed", "Play", "Level {0}",
+         "{0} ghost"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::filesystem::remove_all(de);
+        if (std::string(c.label) == "a folder") {
+            std::filesystem::create_directory(de);
+        } else {
+            Write("de.json", c.label == std::string("huge") ? std::string("{}") : c.text);
+            if (c.label == std::string("huge")) std::filesystem::resize_file(de, std::uintmax_t(64) << 20);
+        }
+        logged_.clear();
+        Localization l10n;
+        ASSERT_TRUE(l10n.Load(dir_.path()));
+        if (c.says.empty()) {
+            EXPECT_EQ(LoggedLinesWith("de.json"), 0) << (logged_.empty() ? "" : logged_.front());
+        } else {
+            EXPECT_EQ(LoggedLinesWith(c.says), 1) << (logged_.empty() ? "(nothing logged)" : logged_.front());
+        }
+        ASSERT_TRUE(l10n.SetLanguage("German"));
+        EXPECT_EQ(l10n.GetText("Play"), c.play);
+        EXPECT_EQ(l10n.GetText("Level"), c.level);
+        EXPECT_EQ(l10n.GetPluralText("Ghosts", 1), c.one);
+        ASSERT_TRUE(l10n.SetLanguage("Hindi"));
+        EXPECT_EQ(l10n.GetText("Play"), "खेलें") << "another language is untouched";
+    }
 }
 
 TEST(LocalizationAssets, ShipsTheEightLanguagesOfTheGame) {

@@ -166,6 +166,9 @@ TEST(PngIoTest, FailuresSayWhy) {
     EXPECT_FALSE(engine::SavePng(Image::Blank(2, 2), "/no/such/folder/x.png", &error));
     EXPECT_NE(error.find("/no/such/folder/x.png"), std::string::npos) << error;
     EXPECT_FALSE(engine::SavePng(Image{}, "/tmp/empty.png", &error));
+    // A write that fails on the way out (a full disk) is a failure, not a picture "written".
+    EXPECT_FALSE(engine::SavePng(Image::Blank(64, 64), "/dev/full", &error));
+    EXPECT_NE(error.find("cannot write /dev/full: No space left on device"), std::string::npos) << error;
     EXPECT_TRUE(engine::LoadPng("/no/such/file.png", &error).Empty());
     EXPECT_NE(error.find("/no/such/file.png"), std::string::npos) << error;
 }

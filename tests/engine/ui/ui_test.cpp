@@ -462,3 +462,43 @@ TEST_F(UiPointer, DragInsideAReceiverTakesThePressFromItsButton) {
     EXPECT_EQ(ends, 2);
     EXPECT_EQ(receiverClicks, 1);
 }
+
+TEST_F(UiPointer, AReceiverCanTakePressesFromWhatIsInsideIt) {
+    GameObject* canvas = &MakeCanvas("Canvas").gameObject();
+    GameObject* list = GameObject::Create("List", canvas);
+    RectTransform::Of(*list).StretchToParent();
+    list->AddComponent<UiImage>();
+    auto& receiver = list->AddComponent<PointerReceiver>();
+    bool moving = true;
+    receiver.takesPressesInside = [&] { return moving; };
+    int clicks = 0, downs = 0, begins = 0;
+    receiver.onPointerDown.Subscribe([&](Vector2) {
+        ++downs;
+        moving = false;  // the touch stops it
+    });
+    receiver.onBeginDrag.Subscribe([&](Vector2) { ++begins; });
+    Button& cell = MakeButton("Cell", list, {0.5f, 0.5f}, {0, 0}, {200, 200}, &clicks);
+
+    // While it moves, a tap on the button only stops the list.
+    Press(CENTRE);
+    EXPECT_FALSE(cell.IsPressed());
+    Release(CENTRE);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(downs, 1);
+    // At rest the same tap clicks at once.
+    Tap(CENTRE);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(downs, 1);
+    // A taken press still becomes a drag of the list.
+    moving = true;
+    Press(CENTRE);
+    MoveTo({CENTRE.x, CENTRE.y + 40});
+    Release({CENTRE.x, CENTRE.y + 40});
+    EXPECT_EQ(begins, 1);
+    EXPECT_EQ(clicks, 1);
+    // A switched-off receiver takes nothing.
+    moving = true;
+    receiver.SetEnabled(false);
+    Tap(CENTRE);
+    EXPECT_EQ(clicks, 2);
+}

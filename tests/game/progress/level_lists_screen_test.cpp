@@ -288,3 +288,48 @@ TEST(LevelListsScreenTest, ThePackListScrollsWithTheFingerUnderItsBar) {
     h.RunFrames(2);
     EXPECT_EQ(h.ActiveScene(), "HomeScene");
 }
+
+// On a phone a tap on a list that is still flinging only stops it; a tap on a list at rest presses the
+// button under the finger at once. Both lists, with every entry open so that any button would lead on.
+TEST(LevelListsScreenTest, ATapOnAFlingingListStopsItAndATapAtRestPresses) {
+    const struct {
+        const char* scene;
+        const char* buttonPrefix;
+        const char* leadsTo;  // the scene a pressed button opens (prefix)
+    } cases[] = {{"SelectLevel", "Level", "LP1_level-"}, {"SelectLevelPack", "Pack", "SelectLevel"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scene);
+        GameHarness h;
+        for (int n = 1; n <= 60; ++n) h.store().SetInt(PrefsKeys::Level("LP", 1, n), 1);
+        for (int n = 1; n <= 21; ++n) h.store().SetInt(PrefsKeys::Pack("LP", n), 1);
+        h.LoadScene(c.scene);
+        h.RunFrames(2);
+        game::ScrollGrid& grid = Grid(h);
+
+        DragList(h, -300, 4, false);  // a quick flick upwards
+        h.RunFrames(2);
+        ASSERT_GT(grid.Velocity(), 100) << "the list flings on";
+        // The button nearest the middle of the list, under the finger as it lands.
+        const engine::Vector2 middle = ScreenCenter(*h.FindAny("Scroll"));
+        GameObject* target = nullptr;
+        for (int i = 0; i < grid.content->ChildCount(); ++i)
+            if (GameObject* cell = grid.content->GetChild(i);
+                cell->activeInHierarchy() && cell->name().rfind(c.buttonPrefix, 0) == 0 &&
+                (!target || engine::Vector2::Distance(ScreenCenter(*cell), middle) <
+                                engine::Vector2::Distance(ScreenCenter(*target), middle)))
+                target = cell;
+        ASSERT_NE(target, nullptr);
+        h.Tap(ScreenCenter(*target));
+        h.RunFrames(2);
+        EXPECT_EQ(h.ActiveScene(), c.scene) << "the tap only stopped the list";
+        EXPECT_EQ(grid.Velocity(), 0);
+        const float stopped = grid.Offset();
+        h.RunFrames(10);
+        EXPECT_EQ(grid.Offset(), stopped) << "and it stays where the finger stopped it";
+
+        h.Tap(ScreenCenter(*target));
+        h.RunFrames(2);
+        EXPECT_EQ(h.ActiveScene().rfind(c.leadsTo, 0), 0u)
+            << h.ActiveScene() << ": a tap at rest presses at once";
+    }
+}

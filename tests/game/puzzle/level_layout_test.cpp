@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include <nlohmann/json.hpp>
 
 #include "game/puzzle/level_layout.hpp"
 #include "game/puzzle/level_pack.hpp"
+#include "tests/support/temp_dir.hpp"
 
 using game::Cell;
 using game::LevelLayout;
@@ -131,6 +135,29 @@ TEST(LevelPackTest, ABrokenLevelIsReportedAndTheOthersStillLoad) {
     LevelPack::LoadText(80, "{\"pack\": 80, \"levels\": [" + wraps.dump() + "]}", "pack-80.json");
     EXPECT_EQ(LevelPack::Find(80, 1, &error), nullptr);
     EXPECT_TRUE(LevelPack::Layouts(80).empty());
+    LevelPack::Clear();
+}
+
+// Pack files that are not files a pack can be read from are named with what is wrong with them.
+TEST(LevelPackTest, AnUnreadablePackFileSaysWhy) {
+    testsupport::TempDir dir;
+    std::filesystem::create_directory(dir.path() + "/pack-01.json");
+    std::ofstream(dir.path() + "/pack-02.json") << "{}";
+    std::filesystem::resize_file(dir.path() + "/pack-02.json", std::uintmax_t(64) << 20);
+    LevelPack::SetDirectory(dir.path());
+    const struct {
+        int pack;
+        std::string says;
+    } cases[] = {
+        {1, dir.path() + "/pack-01.json: cannot be read (it is a folder, not a file)"},
+        {2, dir.path() + "/pack-02.json: cannot be read (it is 64 MB, more than the 16 MB allowed)"},
+        {3, dir.path() + "/pack-03.json: cannot be read (it does not exist)"},
+    };
+    for (const auto& c : cases) {
+        std::string why;
+        EXPECT_EQ(LevelPack::Find(c.pack, 1, &why), nullptr) << c.pack;
+        EXPECT_EQ(why, c.says);
+    }
     LevelPack::Clear();
 }
 

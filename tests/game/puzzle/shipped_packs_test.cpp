@@ -121,7 +121,7 @@ TEST(ShippedPacksTest, ABrokenPackFileNamesTheFileTheLevelAndTheField) {
     std::string wrongField = good;
     wrongField.replace(wrongField.find("160.0"), 5, "\"x\"");
     const Case cases[] = {
-        {"truncated", good.substr(0, good.size() / 2), "not valid JSON"},
+        {"truncated", good.substr(0, good.size() / 2), "not valid JSON (line "},
         {"unknown kind", unknownKind, "level 1: field 'tiles["},
         {"wrong field", wrongField, "field 'cellSize'"},
     };

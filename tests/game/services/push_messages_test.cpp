@@ -1,6 +1,7 @@
 // Push messages dropped as files into the data folder, picked up by the running game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -57,30 +58,52 @@ TEST_F(PushMessagesTest, AnUpdateMessageOpensMainMenuOnceAndItsButtonLeadsHome) 
 }
 
 TEST_F(PushMessagesTest, OtherKeysOnlyLogAndBrokenFilesAreMovedAside) {
+    std::vector<std::string> warnings;
+    engine::Log::SetListener([&](engine::LogLevel level, std::string_view line) {
+        if (level == engine::LogLevel::Warning) warnings.emplace_back(line);
+    });
     const struct {
         const char* name;
-        const char* text;
+        std::string text;
         const char* into;  // where the file ends up
+        const char* says;  // what the warning about it says after its path (empty: none)
     } cases[] = {
-        {"a-news.json", R"({"notification": {"title": "Hi"}, "data": {"coins": "100", "news": "x"}})",
-         "done"},
-        {"b-empty.json", R"({})", "done"},
-        {"c-topic.json", R"({"from": "/topics/Other", "data": {"update": "1"}})", "done"},
-        {"d-garbage.json", "{not json", "broken"},
-        {"e-list.json", R"([1, 2])", "broken"},
-        {"f-bad-data.json", R"({"data": {"update": 3}})", "broken"},
-        {"g-bad-note.json", R"({"notification": "hello"})", "broken"},
+        {"a-news.json", R"({"notification": {"title": "Hi"}, "data": {"coins": "100", "news": "x"}})", "done",
+         ""},
+        {"b-empty.json", R"({})", "done", ""},
+        {"c-topic.json", R"({"from": "/topics/Other", "data": {"update": "1"}})", "done", ""},
+        {"d-garbage.json", "{not json", "broken", " is not a push message (not JSON: line 1, column 3: "},
+        {"e-list.json", R"([1, 2])", "broken", " is not a push message (not a JSON object but array)"},
+        {"f-bad-data.json", R"({"data": {"update": 3}})", "broken",
+         " is not a push message (data 'update' must be a text)"},
+        {"g-bad-note.json", R"({"notification": "hello"})", "broken",
+         " is not a push message ('notification' must be an object)"},
+        {"h-cut.json", "{\"notification\": {\"title\": \"Hel", "broken",
+         " is not a push message (not JSON: line 1, column"},
+        {"i-huge.json", "{\"data\": {\"x\": \"" + std::string(70000, 'x') + "\"}}", "broken",
+         " is not a push message (cannot be read: it is 68 KB, more than the 64 KB allowed)"},
     };
     for (const auto& c : cases) Drop(c.name, c.text);
     std::ofstream(folder + "/readme.txt") << "not a message";
+    fs::create_directory(folder + "/j-folder.json");
     h->RunSeconds(1.2);
+    engine::Log::SetListener({});
     EXPECT_EQ(h->ActiveScene(), "HomeScene") << "no update asked for by a message meant for this device";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_FALSE(fs::exists(folder + "/" + c.name));
         EXPECT_TRUE(fs::exists(folder + "/" + c.into + "/" + c.name));
+        int said = 0;
+        for (const std::string& w : warnings) said += w.find(folder + "/" + c.name) != std::string::npos;
+        EXPECT_EQ(said, *c.says ? 1 : 0) << "one warning for a broken file, none for a good one";
+        if (!*c.says) continue;
+        const std::string want = "push: " + folder + "/" + c.name + c.says;
+        EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(), [&](const std::string& w) {
+            return w.find(want) != std::string::npos;
+        })) << want;
     }
     EXPECT_TRUE(fs::exists(folder + "/readme.txt")) << "only .json files are messages";
+    EXPECT_TRUE(fs::is_directory(folder + "/j-folder.json")) << "a folder is no message and is left alone";
 }
 
 TEST(PushMessageParseTest, ReadsEveryPartOfAMessage) {
