@@ -14,7 +14,7 @@ struct LibraryState {
     // Failed names stay as null entries so a missing sprite is reported once, not every frame.
     std::map<std::string, SpriteRef> cache;
 };
-LibraryState& State() {
+LibraryState& TheLibrary() {
     static LibraryState state;
     return state;
 }
@@ -34,7 +34,7 @@ SpriteRef Load(const std::string& name) {
         Log::Error("sprite name '" + name + "' is not a plain path below the sprites folder");
         return nullptr;
     }
-    const std::string path = State().root + "/" + name + ".svg";
+    const std::string path = TheLibrary().root + "/" + name + ".svg";
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         Log::Error("sprite '" + name + "': cannot read " + path);
@@ -60,14 +60,14 @@ SpriteRef Load(const std::string& name) {
 }  // namespace
 
 void SpriteLibrary::SetRoot(const std::string& spritesDir) {
-    LibraryState& s = State();
+    LibraryState& s = TheLibrary();
     if (s.root == spritesDir) return;
     s.root = spritesDir;
     s.cache.clear();
 }
 
 SpriteRef SpriteLibrary::Get(const std::string& name) {
-    auto& cache = State().cache;
+    auto& cache = TheLibrary().cache;
     if (auto it = cache.find(name); it != cache.end()) return it->second;
     SpriteRef sprite = Load(name);
     cache.emplace(name, sprite);
@@ -90,7 +90,7 @@ std::vector<SpriteRef> SpriteLibrary::LoadSet(const std::string& folder) {
         return out;
     }
     namespace fs = std::filesystem;
-    const fs::path dir = fs::path(State().root) / folder;
+    const fs::path dir = fs::path(TheLibrary().root) / folder;
     std::error_code ec;
     std::vector<std::string> names;
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
@@ -107,7 +107,7 @@ std::vector<SpriteRef> SpriteLibrary::LoadSet(const std::string& folder) {
 }
 
 void SpriteLibrary::Clear() {
-    State().cache.clear();
+    TheLibrary().cache.clear();
 }
 
 }  // namespace engine
