@@ -9,8 +9,9 @@ cd "$(dirname "$0")/.."
 SECONDS_EACH="${1:-8}"
 JOBS="$(nproc 2>/dev/null || echo 2)"
 
-# -O1 without debug tables: quick to build on a small CI machine, and fast enough to fuzz.
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS=-O1 -DGT_FUZZ=ON >/dev/null
+# -O1 without debug tables, as a unity build: quick to build on a small CI machine, and fast enough to fuzz.
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS=-O1 -DGT_FUZZ=ON \
+  -DCMAKE_UNITY_BUILD=ON >/dev/null
 cmake --build build-fuzz -j "$JOBS" --target fuzz_level_pack fuzz_settings fuzz_translation fuzz_input_script \
   fuzz_command_line fuzz_store_values
 
