@@ -24,7 +24,8 @@ install_missing() {
   echo "Installing: ${missing[*]}"
   local sudo=""
   [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  $sudo apt-get update -qq
+  [ -n "${apt_updated:-}" ] || $sudo apt-get update -qq
+  apt_updated=1
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
 }
 
@@ -44,6 +45,7 @@ ensure_deb_src() {
   printf 'Types: deb-src\nURIs: http://deb.debian.org/debian\nSuites: %s %s-updates\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
     "$codename" "$codename" | $sudo tee /etc/apt/sources.list.d/ghosttracks-deb-src.sources >/dev/null
   $sudo apt-get update -qq
+  apt_updated=1
 }
 
 build_web() {
@@ -86,9 +88,9 @@ case "${1:-}" in
     exec ./build/ghosttracks "$@"
     ;;
   test)
-    timed "packages" install_missing
-    timed "browser packages" install_missing "${WEB_PACKAGES[@]}"
+    # The source lines first, so that one update of the package lists serves both.
     ensure_deb_src
+    timed "packages" install_missing "${PACKAGES[@]}" "${WEB_PACKAGES[@]}"
     # The browser's libraries spend most of their build in configure checks that run one at a time, so on
     # a machine without them cached they build beside the native build and its tests.
     mkdir -p build-web
