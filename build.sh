@@ -24,7 +24,8 @@ install_missing() {
   echo "Installing: ${missing[*]}"
   local sudo=""
   [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  $sudo apt-get update -qq
+  [ -n "${apt_updated:-}" ] || $sudo apt-get update -qq
+  apt_updated=1
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
 }
 
@@ -44,6 +45,7 @@ ensure_deb_src() {
   printf 'Types: deb-src\nURIs: http://deb.debian.org/debian\nSuites: %s %s-updates\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
     "$codename" "$codename" | $sudo tee /etc/apt/sources.list.d/ghosttracks-deb-src.sources >/dev/null
   $sudo apt-get update -qq
+  apt_updated=1
 }
 
 build_web() {
@@ -52,8 +54,10 @@ build_web() {
   local deps
   deps=$(bash web/build_deps.sh | tail -1)
   export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH} EMCC_SKIP_SANITY_CHECK=1
-  emcmake cmake -S . -B build-web/.cmake -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DGT_WEB_DEPS="$deps" \
-    -DGT_WEB_OUTPUT_DIR="$PWD/build-web" >/dev/null
+  # A unity build: the engine's and the game's sources compile in batches, each batch parsing the common
+  # headers once.
+  emcmake cmake -S . -B build-web/.cmake -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DCMAKE_UNITY_BUILD=ON \
+    -DGT_WEB_DEPS="$deps" -DGT_WEB_OUTPUT_DIR="$PWD/build-web" >/dev/null
   cmake --build build-web/.cmake -j "$(jobs)"
   echo "build-web/: $(cd build-web && ls index.*)"
 }
@@ -66,6 +70,15 @@ test_web() {
 
 jobs() { nproc 2>/dev/null || echo 2; }
 
+# timed NAME COMMAND...: runs the command and prints how long it took, e.g. "time: native build 6m12s".
+timed() {
+  local name=$1 start=$SECONDS
+  shift
+  "$@"
+  local took=$((SECONDS - start))
+  echo "time: $name $((took / 60))m$((took % 60))s"
+}
+
 case "${1:-}" in
   play)
     shift
@@ -75,27 +88,37 @@ case "${1:-}" in
     exec ./build/ghosttracks "$@"
     ;;
   test)
-    install_missing
-    install_missing "${WEB_PACKAGES[@]}"
+    # The source lines first, so that one update of the package lists serves both.
     ensure_deb_src
+    timed "packages" install_missing "${PACKAGES[@]}" "${WEB_PACKAGES[@]}"
     # The browser's libraries spend most of their build in configure checks that run one at a time, so on
     # a machine without them cached they build beside the native build and its tests.
     mkdir -p build-web
     bash web/build_deps.sh >build-web/deps.out 2>build-web/deps.log &
     deps_pid=$!
     trap 'kill "$deps_pid" 2>/dev/null || true' EXIT
-    cmake -S . -B build-tests -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGT_TESTS=ON -DGT_BENCH=ON -DGT_SANITIZE=ON
-    cmake --build build-tests -j "$(jobs)"
+    # The sanitizer build is a unity build (sources compiled in batches, so the heavy headers are parsed and
+    # their templates compiled once per batch) at -O1 with line tables only: it builds in well under half
+    # the time of -O2 -g, and the suite still runs quickly; sanitizer reports keep their file:line frames.
+    timed "configure" cmake -S . -B build-tests -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
+      -DCMAKE_UNITY_BUILD=ON -DGT_TESTS=ON -DGT_BENCH=ON -DGT_SANITIZE=ON
+    timed "native build" cmake --build build-tests -j "$(jobs)"
     # Leaks are checked too; the fonts' and SDL's own caches are released at exit.
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-      ctest --test-dir build-tests -j "$(jobs)" --output-on-failure
+      timed "tests" ctest --test-dir build-tests -j "$(jobs)" --output-on-failure
     # A short run of every fuzzing harness (8 s each); `bash fuzz/run.sh 600` is the longer run.
-    bash fuzz/run.sh 8
+    timed "fuzzing (build and run)" bash fuzz/run.sh 8
+    deps_wait=$SECONDS
     wait "$deps_pid" || { cat build-web/deps.log >&2; echo "building the browser's libraries failed" >&2; exit 1; }
     trap - EXIT
+    # Its steps, with the seconds since it started (nothing when they were already in the cache).
+    cat build-web/deps.log
+    echo "time: waiting for the browser's libraries after the fuzzing: $((SECONDS - deps_wait))s"
     # The browser build, played in headless Chromium.
-    build_web
-    test_web
+    timed "browser build" build_web
+    timed "browser test" test_web
+    echo "time: total $((SECONDS / 60))m$((SECONDS % 60))s"
     ;;
   web)
     build_web

@@ -16,7 +16,7 @@ key_text=$( {
   emcc --version | head -1
   echo "flags: $DEP_CFLAGS"
   for s in "${SOURCES[@]}"; do echo "$s $(version_of "$s")"; done
-  sha256sum "$here/build_deps.sh" | cut -d' ' -f1
+  sha256sum "$here/build_deps.sh" "$here/sdl2_checks.cmake" | cut -d' ' -f1
 } )
 for s in "${SOURCES[@]}"; do
   [ -n "$(version_of "$s")" ] || { echo "build_deps: no source package '$s' (are deb-src lines set up?)" >&2; exit 1; }
@@ -37,7 +37,7 @@ mkdir -p "$prefix"/{include,lib}
 printf '%s\n' "$key_text" >"$prefix/key.txt"
 log=$prefix/build.log
 : >"$log"
-step() { echo "web deps: $*" >&2; }
+step() { echo "web deps: $* (at ${SECONDS}s)" >&2; }
 run() { "$@" >>"$log" 2>&1 || { tail -40 "$log" >&2; echo "build_deps: failed: $*" >&2; exit 1; }; }
 
 cd "$work"
@@ -69,9 +69,32 @@ step "libpng"
 cmake_build "$(src 'libpng1.6-*')" -DPNG_SHARED=OFF -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF -DPNG_TOOLS=OFF \
   -DZLIB_LIBRARY="$prefix/lib/libz.a" -DZLIB_INCLUDE_DIR="$prefix/include" -DM_LIBRARY=
 
+# SDL2's configure makes some 160 checks, one after another, each a compile and a link with emcc: four of
+# the five minutes this script takes without them. web/sdl2_checks.cmake holds their results for the
+# Emscripten and the SDL2 it names and is given to the configure as an initial cache, so the checks are not
+# made again; for another Emscripten or SDL2 they are made, and the file to keep is written to the prefix
+# (compare it with the kept one, then copy it over web/sdl2_checks.cmake).
 step "SDL2"
-cmake_build "$(src 'libsdl2-[0-9]*')" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF \
+sdl_checks=$here/sdl2_checks.cmake
+sdl_seed=()
+if [ "$(sed -n 's/^# emcc: //p' "$sdl_checks")" = "$(emcc --version | head -1)" ] &&
+  [ "$(sed -n 's/^# libsdl2: //p' "$sdl_checks")" = "$(version_of libsdl2)" ]; then
+  sdl_seed=(-C "$sdl_checks")
+else
+  step "SDL2: $sdl_checks is for another Emscripten or SDL2; making the checks"
+fi
+d=$(src 'libsdl2-[0-9]*')
+cmake_build "$d" "${sdl_seed[@]}" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF \
   -DSDL_PTHREADS=OFF -DSDL_PTHREADS_SEM=OFF
+if [ ${#sdl_seed[@]} -eq 0 ]; then
+  {
+    echo "# The results of SDL2's configure checks, written by web/build_deps.sh (see there) for:"
+    echo "# emcc: $(emcc --version | head -1)"
+    echo "# libsdl2: $(version_of libsdl2)"
+    grep -E '^(HAVE_[A-Za-z0-9_]*|LIBC_IS_GLIBC|STDC_HEADERS):INTERNAL=' "$d/build-em/CMakeCache.txt" |
+      sed -E 's/^([^:]+):INTERNAL=(.*)$/set(\1 "\2" CACHE INTERNAL "")/'
+  } >"$prefix/sdl2_checks.cmake"
+fi
 
 step "FreeType"
 cmake_build "$(src 'freetype-*')" -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_BROTLI=ON -DFT_DISABLE_PNG=ON \

@@ -11,7 +11,7 @@ struct LogState {
     LogLevel consoleLevel = LogLevel::Info;
     std::function<void(LogLevel, std::string_view)> listener;
 };
-LogState& State() {
+LogState& TheLog() {
     static LogState state;
     return state;
 }
@@ -30,7 +30,7 @@ void Log::Warning(std::string_view line) { Write(LogLevel::Warning, line); }
 void Log::Error(std::string_view line) { Write(LogLevel::Error, line); }
 
 void Log::Write(LogLevel level, std::string_view line) {
-    LogState& s = State();
+    LogState& s = TheLog();
     if (level >= s.consoleLevel) std::fprintf(stderr, "%s%.*s\n", Prefix(level), int(line.size()), line.data());
     if (s.file && *s.file) {
         *s.file << Prefix(level) << line << '\n';
@@ -40,15 +40,15 @@ void Log::Write(LogLevel level, std::string_view line) {
 }
 
 void Log::SetFile(const std::string& path) {
-    LogState& s = State();
+    LogState& s = TheLog();
     s.file.reset();
     if (!path.empty()) s.file = std::make_unique<std::ofstream>(path, std::ios::app);
 }
 
-void Log::SetConsoleLevel(LogLevel level) { State().consoleLevel = level; }
+void Log::SetConsoleLevel(LogLevel level) { TheLog().consoleLevel = level; }
 
 void Log::SetListener(std::function<void(LogLevel, std::string_view)> listener) {
-    State().listener = std::move(listener);
+    TheLog().listener = std::move(listener);
 }
 
 }  // namespace engine

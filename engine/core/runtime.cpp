@@ -7,7 +7,7 @@
 
 namespace engine {
 namespace {
-Runtime* current = nullptr;
+Runtime* current_runtime = nullptr;
 
 template <typename T>
 std::vector<Ref<T>> Snapshot(const std::vector<std::unique_ptr<T>>& list) {
@@ -20,17 +20,17 @@ std::vector<Ref<T>> Snapshot(const std::vector<std::unique_ptr<T>>& list) {
 
 Runtime::Runtime()
     : active_(std::make_unique<Scene>("")), persistent_(std::make_unique<Scene>("DontDestroyOnLoad")) {
-    current = this;
+    current_runtime = this;
 }
 
 Runtime::~Runtime() {
     TearDown(*active_);
     TearDown(*persistent_);
-    if (current == this) current = nullptr;
+    if (current_runtime == this) current_runtime = nullptr;
 }
 
-Runtime& Runtime::Instance() { return *current; }
-bool Runtime::Exists() { return current != nullptr; }
+Runtime& Runtime::Instance() { return *current_runtime; }
+bool Runtime::Exists() { return current_runtime != nullptr; }
 
 const SceneBuilder* Runtime::FindBuilder(const std::string& name) const {
     if (auto it = builders_.find(name); it != builders_.end()) return &it->second;

@@ -8,7 +8,7 @@
 
 namespace engine {
 namespace {
-Physics2D* current = nullptr;
+Physics2D* current_physics = nullptr;
 
 uint64_t PairKey(uint32_t lowId, uint32_t highId) {
     return (uint64_t(lowId) << 32) | highId;
@@ -51,20 +51,20 @@ class MapCache {
 }  // namespace
 
 Physics2D::Physics2D() {
-    current = this;
+    current_physics = this;
 }
 
 Physics2D::~Physics2D() {
     for (Collider2D* c : colliders_) c->world_ = nullptr;
     for (Rigidbody2D* b : bodies_) b->world_ = nullptr;
-    if (current == this) current = nullptr;
+    if (current_physics == this) current_physics = nullptr;
 }
 
 Physics2D& Physics2D::Instance() {
-    return *current;
+    return *current_physics;
 }
 bool Physics2D::Exists() {
-    return current != nullptr;
+    return current_physics != nullptr;
 }
 
 void Physics2D::Add(Collider2D& c) {

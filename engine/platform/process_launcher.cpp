@@ -11,7 +11,7 @@
 
 #include "engine/core/log.hpp"
 
-extern char** environ;
+extern "C" char** environ;
 
 namespace engine {
 namespace {

@@ -12,7 +12,7 @@ struct LayerState {
     std::set<std::string> reported;
     uint32_t version = 1;
 };
-LayerState& State() {
+LayerState& TheLayers() {
     static LayerState state;
     return state;
 }
@@ -20,17 +20,17 @@ LayerState& State() {
 
 void SortingLayers::Set(std::vector<std::string> namesBackToFront) {
     if (namesBackToFront.empty()) return;
-    LayerState& s = State();
+    LayerState& s = TheLayers();
     s.names = std::move(namesBackToFront);
     ++s.version;
 }
 
 const std::vector<std::string>& SortingLayers::Names() {
-    return State().names;
+    return TheLayers().names;
 }
 
 int SortingLayers::IndexOf(const std::string& name) {
-    LayerState& s = State();
+    LayerState& s = TheLayers();
     auto it = std::find(s.names.begin(), s.names.end(), name);
     if (it != s.names.end()) return int(it - s.names.begin());
     if (s.reported.insert(name).second)
@@ -40,11 +40,11 @@ int SortingLayers::IndexOf(const std::string& name) {
 }
 
 uint32_t SortingLayers::Version() {
-    return State().version;
+    return TheLayers().version;
 }
 
 void SortingLayers::Reset() {
-    LayerState& s = State();
+    LayerState& s = TheLayers();
     s.names = {"Background", "Default", "Foreground", "UI"};
     s.reported.clear();
     ++s.version;

@@ -10,7 +10,7 @@
 
 namespace engine {
 namespace {
-RoutineScheduler* current = nullptr;
+RoutineScheduler* current_scheduler = nullptr;
 
 std::string Describe(const RoutineTask& task) {
     std::string owner = "a destroyed object";
@@ -20,13 +20,13 @@ std::string Describe(const RoutineTask& task) {
 }
 }  // namespace
 
-RoutineScheduler::RoutineScheduler() { current = this; }
+RoutineScheduler::RoutineScheduler() { current_scheduler = this; }
 RoutineScheduler::~RoutineScheduler() {
     Clear();
-    if (current == this) current = nullptr;
+    if (current_scheduler == this) current_scheduler = nullptr;
 }
-RoutineScheduler& RoutineScheduler::Instance() { return *current; }
-RoutineScheduler* RoutineScheduler::Current() { return current; }
+RoutineScheduler& RoutineScheduler::Instance() { return *current_scheduler; }
+RoutineScheduler* RoutineScheduler::Current() { return current_scheduler; }
 
 uint64_t RoutineScheduler::Start(Component& owner, Routine routine, std::string name) {
     if (!routine.Valid()) return 0;

@@ -15,7 +15,7 @@ struct LibraryState {
     // Failed names stay as null entries so a missing sprite is reported once, not every frame.
     std::map<std::string, SpriteRef> cache;
 };
-LibraryState& State() {
+LibraryState& TheLibrary() {
     static LibraryState state;
     return state;
 }
@@ -35,7 +35,7 @@ SpriteRef Load(const std::string& name) {
         Log::Error("sprite name '" + name + "' is not a plain path below the sprites folder");
         return nullptr;
     }
-    const std::string path = State().root + "/" + name + ".svg";
+    const std::string path = TheLibrary().root + "/" + name + ".svg";
     // A picture of the game is a few kilobytes; far more is not one.
     constexpr size_t MAX_FILE_BYTES = 4 << 20;
     std::string text, why;
@@ -65,14 +65,14 @@ SpriteRef Load(const std::string& name) {
 }  // namespace
 
 void SpriteLibrary::SetRoot(const std::string& spritesDir) {
-    LibraryState& s = State();
+    LibraryState& s = TheLibrary();
     if (s.root == spritesDir) return;
     s.root = spritesDir;
     s.cache.clear();
 }
 
 SpriteRef SpriteLibrary::Get(const std::string& name) {
-    auto& cache = State().cache;
+    auto& cache = TheLibrary().cache;
     if (auto it = cache.find(name); it != cache.end()) return it->second;
     SpriteRef sprite = Load(name);
     cache.emplace(name, sprite);
@@ -95,7 +95,7 @@ std::vector<SpriteRef> SpriteLibrary::LoadSet(const std::string& folder) {
         return out;
     }
     namespace fs = std::filesystem;
-    const fs::path dir = fs::path(State().root) / folder;
+    const fs::path dir = fs::path(TheLibrary().root) / folder;
     std::error_code ec;
     std::vector<std::string> names;
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
@@ -112,7 +112,7 @@ std::vector<SpriteRef> SpriteLibrary::LoadSet(const std::string& folder) {
 }
 
 void SpriteLibrary::Clear() {
-    State().cache.clear();
+    TheLibrary().cache.clear();
 }
 
 }  // namespace engine

@@ -35,14 +35,14 @@ struct CacheState {
     uint64_t clock = 0;
     SpriteTextures::Counters counters;
 };
-CacheState& State() {
+CacheState& TheCache() {
     static CacheState state;
     return state;
 }
 
 void Drop(Renderer& renderer, const Entry& e) {
     if (e.texture) renderer.DestroyTexture(e.texture);
-    State().bytes -= e.bytes;
+    TheCache().bytes -= e.bytes;
 }
 
 // A texture of side `have` serves a drawn side `want` when it is at least as large and at most about twice as
@@ -66,7 +66,7 @@ int RoomToGrow(const std::vector<Entry>& list, int want, int Entry::*side) {
 
 // Evicts the least recently used textures until the cache fits its budget; keep is never evicted.
 void Trim(TextureId keep) {
-    CacheState& s = State();
+    CacheState& s = TheCache();
     while (s.bytes > s.budget) {
         std::vector<Entry>* victimList = nullptr;
         size_t victimIndex = 0;
@@ -105,7 +105,7 @@ TextureId SpriteTextures::Get(Renderer& renderer, const Sprite& sprite, int widt
         height = std::max(1, int(float(height) * f));
     }
     if (width <= 0 || height <= 0) return 0;
-    CacheState& s = State();
+    CacheState& s = TheCache();
     std::vector<Entry>& list = s.sprites[Key{&renderer, sprite.id()}];
     // The smallest texture that serves both sides.
     Entry* best = nullptr;
@@ -157,7 +157,7 @@ TextureId SpriteTextures::Get(Renderer& renderer, const Sprite& sprite, int widt
 }
 
 void SpriteTextures::Clear(Renderer& renderer) {
-    CacheState& s = State();
+    CacheState& s = TheCache();
     for (auto it = s.sprites.begin(); it != s.sprites.end();) {
         if (it->first.renderer != &renderer) {
             ++it;
@@ -169,17 +169,17 @@ void SpriteTextures::Clear(Renderer& renderer) {
 }
 
 void SpriteTextures::SetBudget(size_t bytes) {
-    State().budget = bytes;
+    TheCache().budget = bytes;
     Trim(0);
 }
 
 size_t SpriteTextures::CachedBytes() {
-    return State().bytes;
+    return TheCache().bytes;
 }
 
 size_t SpriteTextures::CachedTextures(const Renderer& renderer) {
     size_t n = 0;
-    for (auto& [key, list] : State().sprites)
+    for (auto& [key, list] : TheCache().sprites)
         if (key.renderer == &renderer)
             for (const Entry& e : list)
                 if (e.texture) ++n;
@@ -187,7 +187,7 @@ size_t SpriteTextures::CachedTextures(const Renderer& renderer) {
 }
 
 SpriteTextures::Counters SpriteTextures::GetCounters() {
-    return State().counters;
+    return TheCache().counters;
 }
 
 }  // namespace engine

@@ -9,7 +9,7 @@
 
 namespace engine {
 namespace {
-PrefsStore* current = nullptr;
+PrefsStore* current_store = nullptr;
 
 // Same type and same bits: rewriting an unchanged value costs no SQLite write. Floats compare by bits so
 // that 0 and -0 differ and a NaN equals itself.
@@ -22,19 +22,19 @@ bool SameValue(const PrefsValue& a, const PrefsValue& b) {
 }  // namespace
 
 PrefsStore::PrefsStore() {
-    current = this;
+    current_store = this;
 }
 
 PrefsStore::~PrefsStore() {
     Close();
-    if (current == this) current = nullptr;
+    if (current_store == this) current_store = nullptr;
 }
 
 PrefsStore& PrefsStore::Instance() {
-    return *current;
+    return *current_store;
 }
 bool PrefsStore::Exists() {
-    return current != nullptr;
+    return current_store != nullptr;
 }
 
 bool PrefsStore::Open(const std::string& dataDir) {

@@ -8,7 +8,7 @@
 
 namespace engine {
 namespace {
-TweenManager* current = nullptr;
+TweenManager* current_tweens = nullptr;
 
 class LocalMoveTween final : public Tween {
 public:
@@ -94,11 +94,11 @@ private:
 };
 }  // namespace
 
-TweenManager::TweenManager() { current = this; }
+TweenManager::TweenManager() { current_tweens = this; }
 TweenManager::~TweenManager() {
-    if (current == this) current = nullptr;
+    if (current_tweens == this) current_tweens = nullptr;
 }
-TweenManager& TweenManager::Instance() { return *current; }
+TweenManager& TweenManager::Instance() { return *current_tweens; }
 
 void TweenManager::Adopt(std::unique_ptr<Tween> tween) {
     tween->id_ = nextId_++;

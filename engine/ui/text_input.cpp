@@ -15,10 +15,10 @@
 namespace engine {
 namespace {
 
-constexpr float TEXT_MARGIN = 20;
+constexpr float INPUT_TEXT_MARGIN = 20;
 constexpr float CARET_WIDTH = 4;
 
-Ref<TextInput>& Current() {
+Ref<TextInput>& FocusedInput() {
     static Ref<TextInput> current;
     return current;
 }
@@ -52,7 +52,7 @@ TextLabel& MakeLabel(GameObject& parent, const std::string& name, Color color) {
     GameObject* child = parent.FindChild(name);
     if (!child) {
         child = GameObject::Create(name, &parent);
-        RectTransform::Of(*child).StretchToParent(TEXT_MARGIN, 0, TEXT_MARGIN, 0);
+        RectTransform::Of(*child).StretchToParent(INPUT_TEXT_MARGIN, 0, INPUT_TEXT_MARGIN, 0);
     }
     if (TextLabel* label = child->GetComponent<TextLabel>()) return *label;
     auto& label = child->AddComponent<TextLabel>();
@@ -66,7 +66,7 @@ TextLabel& MakeLabel(GameObject& parent, const std::string& name, Color color) {
 }  // namespace
 
 TextInput* TextInput::Focused() {
-    return Current().Get();
+    return FocusedInput().Get();
 }
 
 void TextInput::Awake() {
@@ -132,18 +132,18 @@ void TextInput::SetText(std::string text) {
 
 void TextInput::Focus() {
     if (focused_ || !isActiveAndEnabled()) return;
-    if (TextInput* other = Current().Get(); other && other != this) other->EndEdit();
+    if (TextInput* other = FocusedInput().Get(); other && other != this) other->EndEdit();
     focused_ = true;
     focusTime_ = Time::unscaledTime();
-    Current() = this;
+    FocusedInput() = this;
     TextInputHook::Begin(contentType == ContentType::IntegerNumber);
     Refresh();
 }
 
 void TextInput::StopEditing() {
     focused_ = false;
-    if (Current().Get() == this) {
-        Current() = nullptr;
+    if (FocusedInput().Get() == this) {
+        FocusedInput() = nullptr;
         TextInputHook::End();
     }
     Refresh();

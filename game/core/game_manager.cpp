@@ -40,7 +40,7 @@ namespace {
 using engine::GameObject;
 using engine::Vector3;
 
-engine::PrefsStore& Store() { return engine::PrefsStore::Instance(); }
+engine::PrefsStore& ManagerStore() { return engine::PrefsStore::Instance(); }
 
 void SetActiveChild(GameObject* panel, const char* name, bool on) {
     if (!panel) return;
@@ -76,12 +76,12 @@ void GameManager::ResetStatics() {
 }
 
 // ---- stored properties ----
-int GameManager::PlayerCoins() const { return Store().GetInt(PrefsKeys::PLAYER_COINS, 0); }
-void GameManager::SetPlayerCoins(int coins) { Store().SetInt(PrefsKeys::PLAYER_COINS, coins); }
-int GameManager::MaxLevel() const { return Store().GetInt(PrefsKeys::MAX_LEVEL, 0); }
-void GameManager::SetMaxLevel(int level) { Store().SetInt(PrefsKeys::MAX_LEVEL, level); }
-int GameManager::LevelSnap() const { return Store().GetInt(PrefsKeys::LEVEL_SNAP, 0); }
-void GameManager::SetLevelSnap(int level) { Store().SetInt(PrefsKeys::LEVEL_SNAP, level); }
+int GameManager::PlayerCoins() const { return ManagerStore().GetInt(PrefsKeys::PLAYER_COINS, 0); }
+void GameManager::SetPlayerCoins(int coins) { ManagerStore().SetInt(PrefsKeys::PLAYER_COINS, coins); }
+int GameManager::MaxLevel() const { return ManagerStore().GetInt(PrefsKeys::MAX_LEVEL, 0); }
+void GameManager::SetMaxLevel(int level) { ManagerStore().SetInt(PrefsKeys::MAX_LEVEL, level); }
+int GameManager::LevelSnap() const { return ManagerStore().GetInt(PrefsKeys::LEVEL_SNAP, 0); }
+void GameManager::SetLevelSnap(int level) { ManagerStore().SetInt(PrefsKeys::LEVEL_SNAP, level); }
 
 // ---- hooks ----
 void GameManager::Awake() {
@@ -99,7 +99,7 @@ void GameManager::Start() {
     levelMode = "LP";
     currentMode_maxPacks = StandartMode_maxPacks;
     currentMode_maxLevels = StandartMode_maxLevels;
-    engine::PrefsStore& s = Store();
+    engine::PrefsStore& s = ManagerStore();
     // The unlock bar needs to know the normal ghosts from the first level on, not only once the
     // collection screen has listed them.
     maxNormalGhostCount = GhostProgress::NormalGhostCount(*this);
@@ -184,8 +184,8 @@ void GameManager::Update() {
 
 void GameManager::OnApplicationQuit() {
     if (instance != this) return;
-    Store().SetInt(PrefsKeys::GAME_CLOSED, Store().GetInt(PrefsKeys::GAME_CLOSED) + 1);
-    Store().SetInt(PrefsKeys::FIRST_SPIN, 0);
+    ManagerStore().SetInt(PrefsKeys::GAME_CLOSED, ManagerStore().GetInt(PrefsKeys::GAME_CLOSED) + 1);
+    ManagerStore().SetInt(PrefsKeys::FIRST_SPIN, 0);
     if (AnalyticsController::instance) AnalyticsController::instance->ExitGame();
     instance = nullptr;
 }
@@ -338,11 +338,11 @@ void GameManager::LoadLevel() {
         if (GameObject* panel = revealGhostPanel.Get())
             if (GameObject* bar = panel->FindChild("ghostBar"))
                 if (auto* img = bar->GetComponent<engine::UiImage>())
-                    img->fillAmount = Store().GetFloat(PrefsKeys::GHOST_UNLOCK_BAR);
+                    img->fillAmount = ManagerStore().GetFloat(PrefsKeys::GHOST_UNLOCK_BAR);
         ghostConfirmPanel = CreateHidden(pop->ghostConfirmationCaughtPanel, canvas);
     }
     // 18
-    hintCount = Store().GetInt(PrefsKeys::HINTS);
+    hintCount = ManagerStore().GetInt(PrefsKeys::HINTS);
     SetHintCountText();
     // 19
     if (!genericDialog && genericDialogTemplate && canvas) {
@@ -428,25 +428,25 @@ void GameManager::CheckExistingID() { GhostProgress::CheckExistingID(*this); }
 
 // ---- language and version ----
 void GameManager::ApplySavedLanguage() {
-    const std::string saved = Store().GetString(PrefsKeys::LANGUAGE_SAVED);
+    const std::string saved = ManagerStore().GetString(PrefsKeys::LANGUAGE_SAVED);
     if (!saved.empty()) engine::Localization::Instance().SetLanguage(saved);
 }
 
 void GameManager::SetLanguageByIndex(int id) {
     if (id < 0 || id >= int(std::size(LANGUAGES))) return;
     engine::Localization::Instance().SetLanguage(LANGUAGES[id]);
-    Store().SetString(PrefsKeys::LANGUAGE_SAVED, LANGUAGES[id]);
+    ManagerStore().SetString(PrefsKeys::LANGUAGE_SAVED, LANGUAGES[id]);
 }
 
 void GameManager::VersionCheck() {
-    const std::string stored = Store().GetString(PrefsKeys::VERSION);
+    const std::string stored = ManagerStore().GetString(PrefsKeys::VERSION);
     const std::string version(engine::Device::Version());
     const bool blank = stored.find_first_not_of(" \t\r\n") == std::string::npos;
     if (blank) {
-        Store().DeleteAll();
-        Store().SetString(PrefsKeys::VERSION, version);
+        ManagerStore().DeleteAll();
+        ManagerStore().SetString(PrefsKeys::VERSION, version);
     } else if (stored != version) {
-        Store().SetString(PrefsKeys::VERSION, version);
+        ManagerStore().SetString(PrefsKeys::VERSION, version);
     }
 }
 

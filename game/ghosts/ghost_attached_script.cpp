@@ -8,7 +8,7 @@
 
 namespace game {
 namespace {
-engine::PrefsStore& Store() { return engine::PrefsStore::Instance(); }
+engine::PrefsStore& AttachedStore() { return engine::PrefsStore::Instance(); }
 
 // The picture the fades work on: the sprite of the first child.
 engine::SpriteRenderer* ShownSprite(engine::GameObject& ghost) {
@@ -18,16 +18,16 @@ engine::SpriteRenderer* ShownSprite(engine::GameObject& ghost) {
 }  // namespace
 
 bool GhostAttachedScript::IsGhostLocked(const std::string& name, int id) {
-    return Store().GetInt(PrefsKeys::GhostLocked(name, id), 1) == 1;
+    return AttachedStore().GetInt(PrefsKeys::GhostLocked(name, id), 1) == 1;
 }
 void GhostAttachedScript::SetGhostLocked(const std::string& name, int id, bool locked) {
-    Store().SetInt(PrefsKeys::GhostLocked(name, id), locked ? 1 : 0);
+    AttachedStore().SetInt(PrefsKeys::GhostLocked(name, id), locked ? 1 : 0);
 }
 int GhostAttachedScript::GhostKillCount(const std::string& name, int id) {
-    return Store().GetInt(PrefsKeys::GhostKillCount(name, id), 0);
+    return AttachedStore().GetInt(PrefsKeys::GhostKillCount(name, id), 0);
 }
 void GhostAttachedScript::SetGhostKillCount(const std::string& name, int id, int count) {
-    Store().SetInt(PrefsKeys::GhostKillCount(name, id), count);
+    AttachedStore().SetInt(PrefsKeys::GhostKillCount(name, id), count);
 }
 
 bool GhostAttachedScript::IsGhostLocked() const { return IsGhostLocked(ghostName, ghostId); }

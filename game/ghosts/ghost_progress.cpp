@@ -13,7 +13,7 @@
 
 namespace game {
 namespace {
-engine::PrefsStore& Store() { return engine::PrefsStore::Instance(); }
+engine::PrefsStore& ProgressStore() { return engine::PrefsStore::Instance(); }
 
 // The bar image of the reveal panel and the image behind it; either may be missing.
 struct BarImages {
@@ -76,7 +76,7 @@ void GhostProgress::CheckExistingID(GameManager& gm) {
         }
     }
     gm.unlockGhostId = found;
-    Store().SetInt(PrefsKeys::GHOST_UNLOCK_ID, found);
+    ProgressStore().SetInt(PrefsKeys::GHOST_UNLOCK_ID, found);
 }
 
 void GhostProgress::GhostUnlockingBar(GameManager& gm) {
@@ -85,10 +85,10 @@ void GhostProgress::GhostUnlockingBar(GameManager& gm) {
     const BarImages images = FindBar(gm);
     if (n == m) {
         CheckExistingID(gm);
-        ShowGhostOnBar(gm, images, Store().GetInt(PrefsKeys::GHOST_UNLOCK_ID, 0));
+        ShowGhostOnBar(gm, images, ProgressStore().GetInt(PrefsKeys::GHOST_UNLOCK_ID, 0));
         if (images.bar) images.bar->fillAmount = gm.unlockBar;
         gm.unlockBar = m % 10 != 0 ? float(m % 10) / 10.f : 1.f;
-        Store().SetFloat(PrefsKeys::GHOST_UNLOCK_BAR, gm.unlockBar);
+        ProgressStore().SetFloat(PrefsKeys::GHOST_UNLOCK_BAR, gm.unlockBar);
         if (images.bar) {
             engine::Ref<engine::UiImage> bar(images.bar);
             engine::TweenFloat(images.bar->gameObject(), images.bar->fillAmount, gm.unlockBar, 3,
@@ -102,7 +102,7 @@ void GhostProgress::GhostUnlockingBar(GameManager& gm) {
     } else {
         gm.unlockBar = float(m % 10) / 10.f;
         ShowGhostOnBar(gm, images, gm.unlockGhostId);
-        if (images.bar) images.bar->fillAmount = Store().GetFloat(PrefsKeys::GHOST_UNLOCK_BAR);
+        if (images.bar) images.bar->fillAmount = ProgressStore().GetFloat(PrefsKeys::GHOST_UNLOCK_BAR);
     }
 }
 

@@ -9,7 +9,7 @@
 
 namespace game {
 namespace {
-engine::PrefsStore& Store() { return engine::PrefsStore::Instance(); }
+engine::PrefsStore& SaveStore() { return engine::PrefsStore::Instance(); }
 }  // namespace
 
 void SaveManager::Awake() {
@@ -30,28 +30,28 @@ void SaveManager::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-int SaveManager::GetLock(int num, int pack) const { return Store().GetInt(PrefsKeys::Lock(num, pack), 1); }
-void SaveManager::SetLock(int num, int pack, int val) { Store().SetInt(PrefsKeys::Lock(num, pack), val); }
+int SaveManager::GetLock(int num, int pack) const { return SaveStore().GetInt(PrefsKeys::Lock(num, pack), 1); }
+void SaveManager::SetLock(int num, int pack, int val) { SaveStore().SetInt(PrefsKeys::Lock(num, pack), val); }
 
 int SaveManager::GetGhostCollected(int num, int pack) const {
-    return Store().GetInt(PrefsKeys::GhostCollected(num, pack), 0);
+    return SaveStore().GetInt(PrefsKeys::GhostCollected(num, pack), 0);
 }
 
 void SaveManager::SetGhostCollected(int levelNum, int count, int pack) {
     const std::string key = PrefsKeys::GhostCollected(levelNum, pack);
-    if (count < Store().GetInt(key, 0)) return;
-    Store().SetInt(key, count);
+    if (count < SaveStore().GetInt(key, 0)) return;
+    SaveStore().SetInt(key, count);
 }
 
-int SaveManager::GetHintUsed(int num) const { return Store().GetInt(PrefsKeys::HintUsed(num), 0); }
-void SaveManager::SetHintUsed(int num, int val) { Store().SetInt(PrefsKeys::HintUsed(num), val); }
+int SaveManager::GetHintUsed(int num) const { return SaveStore().GetInt(PrefsKeys::HintUsed(num), 0); }
+void SaveManager::SetHintUsed(int num, int val) { SaveStore().SetInt(PrefsKeys::HintUsed(num), val); }
 
 void SaveManager::LoadLevel(int level, int pack, int index) {
     if (GetLock(level, pack) != 0) return;
-    Store().SetInt(PrefsKeys::LEVEL_SNAP, index);
+    SaveStore().SetInt(PrefsKeys::LEVEL_SNAP, index);
     GameManager::currentLevel = level;
     GameManager::currentPack = pack;
-    if (index >= Store().GetInt(PrefsKeys::MAX_LEVEL, 0)) Store().SetInt(PrefsKeys::MAX_LEVEL, index);
+    if (index >= SaveStore().GetInt(PrefsKeys::MAX_LEVEL, 0)) SaveStore().SetInt(PrefsKeys::MAX_LEVEL, index);
     const std::string scene = PrefsKeys::Level(GameManager::levelMode, pack, level);
     engine::Log::Info("loading level " + scene);
     engine::SceneManager::LoadScene(scene);

@@ -17,20 +17,20 @@
 
 namespace game {
 namespace {
-engine::PrefsStore& Store() { return engine::PrefsStore::Instance(); }
+engine::PrefsStore& CompletionStore() { return engine::PrefsStore::Instance(); }
 
 constexpr int KILL_MILESTONE = 999;
 // Canvases draw in sortingOrder; pop-ups over a level go above every other canvas.
 constexpr int POPUP_CANVAS_ORDER = 100;
 
 void RaiseGhostGoalAtMilestone(GameManager& gm) {
-    if (Store().GetInt(PrefsKeys::TOTAL_KILLS) < KILL_MILESTONE) return;
+    if (CompletionStore().GetInt(PrefsKeys::TOTAL_KILLS) < KILL_MILESTONE) return;
     if (LevelCompletedDialog* d = gm.levelCompletedDialog.Get()) d->totalGhostToCatch = LevelCompletedDialog::LATER_GHOST_GOAL;
 }
 
 void SetLock(int level, int pack) {
     if (SaveManager* save = SaveManager::instance) save->SetLock(level, pack, 0);
-    else Store().SetInt(PrefsKeys::Lock(level, pack), 0);
+    else CompletionStore().SetInt(PrefsKeys::Lock(level, pack), 0);
 }
 }  // namespace
 
@@ -39,30 +39,30 @@ void LevelCompletion::FinishLevel(GameManager& gm) {
     const int p = GameManager::currentPack, l = GameManager::currentLevel;
     if (AdManager::instance) AdManager::instance->ShowInterstitial();
     const std::string starsKey = PrefsKeys::LevelStars(m, p, l);
-    const int old = Store().GetInt(starsKey);
+    const int old = CompletionStore().GetInt(starsKey);
     // Every record of the win is written in this frame, so the frame's one commit holds them all.
     if (SaveManager* save = SaveManager::instance) {
         gm.ghostsCollectedBeforeWin = save->GetGhostCollected(l, p);
         save->SetGhostCollected(l, gm.stars, p);
     }
     if (old < gm.stars) {
-        Store().SetInt(starsKey, gm.stars);
+        CompletionStore().SetInt(starsKey, gm.stars);
         const std::string packStars = PrefsKeys::PackStars(m, p);
-        Store().SetInt(packStars, Store().GetInt(packStars) + gm.stars - old);
-        GameManager::totalKills = Store().GetInt(PrefsKeys::TOTAL_KILLS) + gm.stars - old;
-        Store().SetInt(PrefsKeys::TOTAL_KILLS, GameManager::totalKills);
+        CompletionStore().SetInt(packStars, CompletionStore().GetInt(packStars) + gm.stars - old);
+        GameManager::totalKills = CompletionStore().GetInt(PrefsKeys::TOTAL_KILLS) + gm.stars - old;
+        CompletionStore().SetInt(PrefsKeys::TOTAL_KILLS, GameManager::totalKills);
         gm.AddCollectedGhosts(gm.stars - old);
         RaiseGhostGoalAtMilestone(gm);
     }
     if (l + 1 > GameManager::currentMode_maxLevels) {
-        Store().SetInt(PrefsKeys::PackCompleted(m, p), 1);
+        CompletionStore().SetInt(PrefsKeys::PackCompleted(m, p), 1);
         if (p + 1 <= GameManager::currentMode_maxPacks) {
-            Store().SetInt(PrefsKeys::Pack(m, p + 1), 1);
-            Store().SetInt(PrefsKeys::Level(m, p + 1, 1), 1);
+            CompletionStore().SetInt(PrefsKeys::Pack(m, p + 1), 1);
+            CompletionStore().SetInt(PrefsKeys::Level(m, p + 1, 1), 1);
             SetLock(1, p + 1);
         }
     } else {
-        Store().SetInt(PrefsKeys::Level(m, p, l + 1), 1);
+        CompletionStore().SetInt(PrefsKeys::Level(m, p, l + 1), 1);
         SetLock(l + 1, p);
     }
     gm.GhostUnlockingBar();
@@ -119,12 +119,12 @@ void LevelCompletion::LevelSkipped(GameManager& gm) {
     const std::string& m = GameManager::levelMode;
     const int p = GameManager::currentPack, l = GameManager::currentLevel;
     const std::string starsKey = PrefsKeys::LevelStars(m, p, l);
-    const int old = Store().GetInt(starsKey);
-    Store().SetInt(starsKey, 3);
+    const int old = CompletionStore().GetInt(starsKey);
+    CompletionStore().SetInt(starsKey, 3);
     const std::string packStars = PrefsKeys::PackStars(m, p);
-    Store().SetInt(packStars, Store().GetInt(packStars) + 3 - old);
-    GameManager::totalKills = Store().GetInt(PrefsKeys::TOTAL_KILLS) + 3;
-    Store().SetInt(PrefsKeys::TOTAL_KILLS, GameManager::totalKills);
+    CompletionStore().SetInt(packStars, CompletionStore().GetInt(packStars) + 3 - old);
+    GameManager::totalKills = CompletionStore().GetInt(PrefsKeys::TOTAL_KILLS) + 3;
+    CompletionStore().SetInt(PrefsKeys::TOTAL_KILLS, GameManager::totalKills);
     RaiseGhostGoalAtMilestone(gm);
 }
 

@@ -25,7 +25,7 @@
 
 namespace game {
 namespace {
-engine::PrefsStore& Store() { return engine::PrefsStore::Instance(); }
+engine::PrefsStore& FlowStore() { return engine::PrefsStore::Instance(); }
 
 constexpr int PREMIUM_OFFER_COINS = 4500;
 
@@ -49,7 +49,7 @@ bool LevelFlow::IsLastLevel(int level, int pack) {
 }
 
 bool LevelFlow::AllLevelsDone() {
-    return Store().GetInt(PrefsKeys::PackCompleted("LP", GameManager::StandartMode_maxPacks)) == 1;
+    return FlowStore().GetInt(PrefsKeys::PackCompleted("LP", GameManager::StandartMode_maxPacks)) == 1;
 }
 
 int LevelFlow::GetCurrentLevelNumber() {
@@ -78,16 +78,16 @@ void LevelFlow::PlayNextLevelW(GameManager& gm) {
     const int n = pop ? pop->showRevealGhostPanelCount : 0;
     const int current = GetCurrentLevelNumber();
     // 1: the ghost reveal panel.
-    if (pop && n > 0 && c % n == 0 && c != 1 && Store().GetInt(PrefsKeys::GHOST_REVEAL_SHOWN) == c && current == c &&
+    if (pop && n > 0 && c % n == 0 && c != 1 && FlowStore().GetInt(PrefsKeys::GHOST_REVEAL_SHOWN) == c && current == c &&
         gm.revealGhostPanel) {
         pop->boolPopup = true;
-        Store().SetInt(PrefsKeys::GHOST_REVEAL_SHOWN, c + n);
+        FlowStore().SetInt(PrefsKeys::GHOST_REVEAL_SHOWN, c + n);
         gm.revealGhostPanel->SetActive(true);
         return;
     }
     // 2: a full bar unlocks the next normal ghost.
-    if (pop && Store().GetFloat(PrefsKeys::GHOST_UNLOCK_BAR) >= 1.f &&
-        gm.maxNormalGhostCount >= Store().GetInt(PrefsKeys::GHOST_UNLOCK_ID) - 8 && current == c &&
+    if (pop && FlowStore().GetFloat(PrefsKeys::GHOST_UNLOCK_BAR) >= 1.f &&
+        gm.maxNormalGhostCount >= FlowStore().GetInt(PrefsKeys::GHOST_UNLOCK_ID) - 8 && current == c &&
         GhostProgress::LockedNormalRemains(gm)) {
         pop->UnlockedGhost(nullptr);
         return;
@@ -133,10 +133,10 @@ void LevelFlow::PlayNextLevel(GameManager& gm) {
 
 void LevelFlow::RestartLevel(GameManager&) {
     const std::string k = PrefsKeys::RestartCount(GameManager::currentLevel);
-    Store().SetInt(k, Store().GetInt(k) + 1);
-    Store().SetInt(PrefsKeys::RESTART_LEVEL, Store().GetInt(PrefsKeys::RESTART_LEVEL) + 1);
+    FlowStore().SetInt(k, FlowStore().GetInt(k) + 1);
+    FlowStore().SetInt(PrefsKeys::RESTART_LEVEL, FlowStore().GetInt(PrefsKeys::RESTART_LEVEL) + 1);
     if (AnalyticsController::instance)
-        AnalyticsController::instance->RestartLevel(GameManager::currentLevel, Store().GetInt(k));
+        AnalyticsController::instance->RestartLevel(GameManager::currentLevel, FlowStore().GetInt(k));
     engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene().name());
 }
 

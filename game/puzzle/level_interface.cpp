@@ -18,7 +18,7 @@ namespace game {
 using namespace engine;
 
 namespace {
-int StoredInt(const char* key) { return PrefsStore::Exists() ? PrefsStore::Instance().GetInt(key, 0) : 0; }
+int InterfaceStoredInt(const char* key) { return PrefsStore::Exists() ? PrefsStore::Instance().GetInt(key, 0) : 0; }
 
 // Edge margins in canvas units: the top clears a phone's status bar. The board is fitted into the lower
 // part of the screen (its top edge sits at about 36% of the height on a 9:16 screen and lower on taller
@@ -79,7 +79,7 @@ void BuildLevelInterface(GameObject& canvas) {
     UiFactory::Place(capsule.gameObject(), {0.5f, 1}, {0, -TOP_MARGIN - 27}, {380, 96});
     UiImage& coin = UiFactory::Image("CoinIcon", capsule.gameObject(), "ui/icon-coin");
     UiFactory::Place(coin.gameObject(), {0, 0.5f}, {-18, 0}, {120, 120});
-    TextLabel& coins = UiFactory::Label("CoinText", capsule.gameObject(), std::to_string(StoredInt(PrefsKeys::PLAYER_COINS)),
+    TextLabel& coins = UiFactory::Label("CoinText", capsule.gameObject(), std::to_string(InterfaceStoredInt(PrefsKeys::PLAYER_COINS)),
                                         60, UiFactory::TEXT_GOLD, true);
     UiFactory::Stretch(coins.gameObject(), {0, 0}, {1, 1}, 100, 6, 24, 6);
     coins.gameObject().AddComponent<CoinCounter>();
@@ -113,7 +113,7 @@ void BuildLevelInterface(GameObject& canvas) {
     badge.preserveAspect = false;
     badge.SetSliced({70, 70, 70, 70}, 100);  // a capsule at this size, not a squashed pill
     UiFactory::Place(badge.gameObject(), {1, 1}, {24, 20}, {110, 78});
-    TextLabel& hints = UiFactory::Label("HintText", badge.gameObject(), std::to_string(StoredInt(PrefsKeys::HINTS)), 48,
+    TextLabel& hints = UiFactory::Label("HintText", badge.gameObject(), std::to_string(InterfaceStoredInt(PrefsKeys::HINTS)), 48,
                                         UiFactory::PILL_TEXT, true);
     UiFactory::Stretch(hints.gameObject(), {0.1f, 0.14f}, {0.9f, 0.95f});
 

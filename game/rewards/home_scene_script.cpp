@@ -18,7 +18,7 @@ namespace game {
 namespace {
 using engine::GameObject;
 
-engine::PrefsStore& Store() { return engine::PrefsStore::Instance(); }
+engine::PrefsStore& HomeStore() { return engine::PrefsStore::Instance(); }
 
 bool SpinCollected() { return SaveManager::instance && SaveManager::instance->boolSpinCollected; }
 
@@ -37,9 +37,9 @@ void SetOpacity(const engine::Ref<GameObject>& g, float alpha) {
     group->blocksRaycasts = alpha > 0;
 }
 
-SpinTime Stored() {
-    return {Store().GetInt(PrefsKeys::SPIN_HOUR), Store().GetInt(PrefsKeys::SPIN_MIN),
-            Store().GetInt(PrefsKeys::SPIN_SEC)};
+SpinTime StoredSpinTime() {
+    return {HomeStore().GetInt(PrefsKeys::SPIN_HOUR), HomeStore().GetInt(PrefsKeys::SPIN_MIN),
+            HomeStore().GetInt(PrefsKeys::SPIN_SEC)};
 }
 }  // namespace
 
@@ -49,14 +49,14 @@ void HomeSceneScript::Awake() {
     spinWheelButton = GameObject::FindWithTag(SPIN_WHEEL_TAG);
     if (SpinCollected()) PlayAttention(spinWheelButton.Get());
     // 3: the time away counts only from the second run of the app on.
-    if (Store().GetInt(PrefsKeys::FIRST_SPIN) == 0) {
+    if (HomeStore().GetInt(PrefsKeys::FIRST_SPIN) == 0) {
         const engine::LocalDateTime now = engine::Device::Now();
-        const SpinTime left{Store().GetInt(PrefsKeys::LAST_OPENED_HOUR), Store().GetInt(PrefsKeys::LAST_OPENED_MIN),
-                            Store().GetInt(PrefsKeys::LAST_OPENED_SEC)};
-        const SpinTime rest = SpinCountdown::TakeTimeAway(Stored(), left, {now.hour, now.minute, now.second});
-        Store().SetInt(PrefsKeys::SPIN_HOUR, rest.hour);
-        Store().SetInt(PrefsKeys::SPIN_MIN, rest.minute);
-        Store().SetInt(PrefsKeys::SPIN_SEC, rest.second);
+        const SpinTime left{HomeStore().GetInt(PrefsKeys::LAST_OPENED_HOUR), HomeStore().GetInt(PrefsKeys::LAST_OPENED_MIN),
+                            HomeStore().GetInt(PrefsKeys::LAST_OPENED_SEC)};
+        const SpinTime rest = SpinCountdown::TakeTimeAway(StoredSpinTime(), left, {now.hour, now.minute, now.second});
+        HomeStore().SetInt(PrefsKeys::SPIN_HOUR, rest.hour);
+        HomeStore().SetInt(PrefsKeys::SPIN_MIN, rest.minute);
+        HomeStore().SetInt(PrefsKeys::SPIN_SEC, rest.second);
     }
     if (AdManager* ads = AdManager::instance; ads && !ads->isRewardedAvailable() && BaseAdManager::Instance)
         BaseAdManager::Instance->RequestRewarded();
@@ -68,7 +68,7 @@ void HomeSceneScript::Start() {
     // With the wheel spun in this run the countdown does not run, and the working copy is only the
     // scene's starting value: the label shows what is stored instead.
     if (SpinCollected())
-        SetLabel(SpinCountdown::IsDue(Stored()) ? SpinCountdown::DUE_LABEL : SpinCountdown::Label(Stored()));
+        SetLabel(SpinCountdown::IsDue(StoredSpinTime()) ? SpinCountdown::DUE_LABEL : SpinCountdown::Label(StoredSpinTime()));
     if (GameManager::instance) GameManager::instance->ApplySavedLanguage();
 }
 
@@ -80,12 +80,12 @@ void HomeSceneScript::Update() {
 
 void HomeSceneScript::OnDisable() {
     waiting_ = false;
-    Store().SetString("TimeRun", "0");
-    Store().Save();
+    HomeStore().SetString("TimeRun", "0");
+    HomeStore().Save();
     const engine::LocalDateTime now = engine::Device::Now();
-    Store().SetInt(PrefsKeys::LAST_OPENED_HOUR, now.hour);
-    Store().SetInt(PrefsKeys::LAST_OPENED_MIN, now.minute);
-    Store().SetInt(PrefsKeys::LAST_OPENED_SEC, now.second);
+    HomeStore().SetInt(PrefsKeys::LAST_OPENED_HOUR, now.hour);
+    HomeStore().SetInt(PrefsKeys::LAST_OPENED_MIN, now.minute);
+    HomeStore().SetInt(PrefsKeys::LAST_OPENED_SEC, now.second);
 }
 
 // ---- countdown ----
@@ -94,10 +94,10 @@ void HomeSceneScript::SpinWheelTimer() {
 }
 
 void HomeSceneScript::Timer() {
-    SetWorking(Stored());
+    SetWorking(StoredSpinTime());
     SetLabel(SpinCountdown::Label(Working()));
     if (SpinCountdown::IsDue(Working())) {
-        Store().SetInt("SpinAvailable", 1);
+        HomeStore().SetInt("SpinAvailable", 1);
         SetLabel(SpinCountdown::DUE_LABEL);
         spinWheelButton = GameObject::FindWithTag(SPIN_WHEEL_TAG);
         PlayAttention(spinWheelButton.Get());
@@ -112,13 +112,13 @@ void HomeSceneScript::FinishTimerRun() {
     waiting_ = false;
     // A spin during the wait stored a fresh cool-down: it wins over this run's older values.
     if (SpinCollected()) {
-        SetWorking(Stored());
+        SetWorking(StoredSpinTime());
         SetLabel(SpinCountdown::Label(Working()));
         return;
     }
-    Store().SetInt(PrefsKeys::SPIN_HOUR, spinTimerHour);
-    Store().SetInt(PrefsKeys::SPIN_MIN, spinTimerMin);
-    Store().SetInt(PrefsKeys::SPIN_SEC, spinTimerSec);
+    HomeStore().SetInt(PrefsKeys::SPIN_HOUR, spinTimerHour);
+    HomeStore().SetInt(PrefsKeys::SPIN_MIN, spinTimerMin);
+    HomeStore().SetInt(PrefsKeys::SPIN_SEC, spinTimerSec);
     SetLabel(SpinCountdown::IsDue(Working()) ? SpinCountdown::DUE_LABEL : SpinCountdown::Label(Working()));
     SpinWheelTimer();
 }
@@ -150,13 +150,13 @@ void HomeSceneScript::LoadLevelScene() { engine::SceneManager::LoadScene("LEVEL_
 void HomeSceneScript::LoadLevelPackScene() { engine::SceneManager::LoadScene("SelectLevelPack"); }
 
 void HomeSceneScript::LoadGameScene() {
-    const std::string scene = GameManager::levelMode + std::to_string(Store().GetInt("MaxPackCompleted", 1)) +
-                              "_level-" + std::to_string(Store().GetInt("MaxLevelCompleted", 1));
+    const std::string scene = GameManager::levelMode + std::to_string(HomeStore().GetInt("MaxPackCompleted", 1)) +
+                              "_level-" + std::to_string(HomeStore().GetInt("MaxLevelCompleted", 1));
     engine::SceneManager::LoadScene(scene);
 }
 
 void HomeSceneScript::LoadGhostPanel() {
-    Store().SetInt("GhostPanelClicked", Store().GetInt("GhostPanelClicked") + 1);
+    HomeStore().SetInt("GhostPanelClicked", HomeStore().GetInt("GhostPanelClicked") + 1);
     if (AnalyticsController::instance) AnalyticsController::instance->GhostPanelClicked();
     Show(blurPanel, true);
     Show(backGroundScene, true);
@@ -188,7 +188,7 @@ void HomeSceneScript::HomeScene() {
 }
 
 void HomeSceneScript::SpinWheel() {
-    Store().SetInt("SpinWheelOpenedCount", Store().GetInt("SpinWheelOpenedCount") + 1);
+    HomeStore().SetInt("SpinWheelOpenedCount", HomeStore().GetInt("SpinWheelOpenedCount") + 1);
     if (AnalyticsController::instance) AnalyticsController::instance->SpinWheelClicked();
     Show(blurPanel, true);
     Show(backGroundScene, true);

@@ -33,7 +33,7 @@ protected:
     testsupport::HeadlessApp app;
 };
 
-using Log = std::vector<std::string>;
+using CallLog = std::vector<std::string>;
 }  // namespace
 
 TEST_F(LifecycleTest, CreationFramesHidingShowingAndDestructionFollowTheTable) {
@@ -48,25 +48,25 @@ TEST_F(LifecycleTest, CreationFramesHidingShowingAndDestructionFollowTheTable) {
     });
     app.LoadScene("S");
     // Built by the load in step 1, started in step 2 of the same frame, then updated.
-    EXPECT_EQ(calls, (Log{"P:Awake", "P:OnEnable", "C:Awake", "C:OnEnable", "P:Start", "C:Start", "P:Update",
+    EXPECT_EQ(calls, (CallLog{"P:Awake", "P:OnEnable", "C:Awake", "C:OnEnable", "P:Start", "C:Start", "P:Update",
                           "C:Update"}));
 
     calls.clear();
     parent->SetActive(false);
-    EXPECT_EQ(calls, (Log{"C:OnDisable", "P:OnDisable"})) << "children are hidden before their parents";
+    EXPECT_EQ(calls, (CallLog{"C:OnDisable", "P:OnDisable"})) << "children are hidden before their parents";
     app.RunFrames(1);
     EXPECT_EQ(calls.size(), 2u) << "hidden components get no Update";
 
     calls.clear();
     parent->SetActive(true);
-    EXPECT_EQ(calls, (Log{"P:OnEnable", "C:OnEnable"})) << "parents are shown before their children";
+    EXPECT_EQ(calls, (CallLog{"P:OnEnable", "C:OnEnable"})) << "parents are shown before their children";
 
     calls.clear();
     Destroy(parent.Get());
     EXPECT_TRUE(calls.empty()) << "Destroy is deferred";
     EXPECT_TRUE(parent->IsBeingDestroyed());
     app.RunFrames(1);
-    EXPECT_EQ(calls, (Log{"P:Update", "C:Update", "C:OnDisable", "P:OnDisable", "C:OnDestroy", "P:OnDestroy"}));
+    EXPECT_EQ(calls, (CallLog{"P:Update", "C:Update", "C:OnDisable", "P:OnDisable", "C:OnDestroy", "P:OnDestroy"}));
     EXPECT_FALSE(parent);
     EXPECT_FALSE(child);
 }
@@ -80,14 +80,14 @@ TEST_F(LifecycleTest, ComponentOnInactiveObjectWaitsForActivation) {
     app.RunFrames(2);
     EXPECT_TRUE(calls.empty());
     g->SetActive(true);
-    EXPECT_EQ(calls, (Log{"G:Awake", "G:OnEnable"}));
+    EXPECT_EQ(calls, (CallLog{"G:Awake", "G:OnEnable"}));
     app.RunFrames(1);
-    EXPECT_EQ(calls, (Log{"G:Awake", "G:OnEnable", "G:Start", "G:Update"}));
+    EXPECT_EQ(calls, (CallLog{"G:Awake", "G:OnEnable", "G:Start", "G:Update"}));
 
     calls.clear();
     r.SetEnabled(false);
     r.SetEnabled(true);
-    EXPECT_EQ(calls, (Log{"G:OnDisable", "G:OnEnable"})) << "Awake and Start run once only";
+    EXPECT_EQ(calls, (CallLog{"G:OnDisable", "G:OnEnable"})) << "Awake and Start run once only";
 }
 
 TEST_F(LifecycleTest, ObjectCreatedDuringUpdateStartsNextFrame) {
@@ -102,9 +102,9 @@ TEST_F(LifecycleTest, ObjectCreatedDuringUpdateStartsNextFrame) {
     };
     app.AddScene("S", [](Scene&) { GameObject::Create("Spawner")->AddComponent<Spawner>(); });
     app.LoadScene("S");
-    EXPECT_EQ(calls, (Log{"spawn", "N:Awake", "N:OnEnable"}));
+    EXPECT_EQ(calls, (CallLog{"spawn", "N:Awake", "N:OnEnable"}));
     app.RunFrames(1);
-    EXPECT_EQ(calls, (Log{"spawn", "N:Awake", "N:OnEnable", "N:Start", "N:Update"}));
+    EXPECT_EQ(calls, (CallLog{"spawn", "N:Awake", "N:OnEnable", "N:Start", "N:Update"}));
 }
 
 TEST_F(LifecycleTest, HookThatChangesTheTreeMidWalkIsSafe) {
@@ -127,7 +127,7 @@ TEST_F(LifecycleTest, HookThatChangesTheTreeMidWalkIsSafe) {
     a->AddComponent<Vandal>().victim = b;
     calls.clear();
     root->SetActive(false);
-    EXPECT_EQ(calls, (Log{"A:OnDisable", "B:OnDisable", "B:OnDestroy"}));
+    EXPECT_EQ(calls, (CallLog{"A:OnDisable", "B:OnDisable", "B:OnDestroy"}));
     EXPECT_EQ(root->ChildCount(), 1);
     root->SetActive(true);
     EXPECT_TRUE(a->FindChild("late")->activeInHierarchy());

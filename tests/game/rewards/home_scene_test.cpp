@@ -45,7 +45,7 @@ float Opacity(GameHarness& h, const std::string& name) {
     return group ? group->alpha : -1;
 }
 
-bool Shown(GameHarness& h, const std::string& name) {
+bool ShownOnHome(GameHarness& h, const std::string& name) {
     GameObject* g = h.FindAny(name);
     return g && g->activeInHierarchy();
 }
@@ -152,35 +152,35 @@ TEST(HomeSceneTest, AfterASpinTheLabelShowsTheStoredCoolDownNotTheStartingValue)
 TEST(HomeSceneTest, TheMenuButtonsSwitchThePanelsAndReturn) {
     GameHarness h;
     h.LoadScene("HomeScene");
-    EXPECT_FALSE(Shown(h, "SettingPanel"));
+    EXPECT_FALSE(ShownOnHome(h, "SettingPanel"));
     EXPECT_EQ(Opacity(h, "SpinWheelPanel"), 0);
 
     ASSERT_TRUE(h.Click("SettingsButton"));
-    EXPECT_TRUE(Shown(h, "SettingPanel"));
-    EXPECT_TRUE(Shown(h, "BlurPanel"));
+    EXPECT_TRUE(ShownOnHome(h, "SettingPanel"));
+    EXPECT_TRUE(ShownOnHome(h, "BlurPanel"));
     EXPECT_EQ(Opacity(h, "Buttons"), 0);
     h.Click("PlayButton");
     h.RunFrames(2);
     EXPECT_EQ(h.ActiveScene(), "HomeScene") << "the hidden menu takes no press";
     ASSERT_TRUE(h.Click("BackButton"));
-    EXPECT_FALSE(Shown(h, "SettingPanel"));
-    EXPECT_FALSE(Shown(h, "BlurPanel"));
+    EXPECT_FALSE(ShownOnHome(h, "SettingPanel"));
+    EXPECT_FALSE(ShownOnHome(h, "BlurPanel"));
     EXPECT_EQ(Opacity(h, "Buttons"), 1);
 
     ASSERT_TRUE(h.Click("GhostsButton"));
-    EXPECT_TRUE(Shown(h, "GhostPanel"));
-    EXPECT_FALSE(Shown(h, "GameName"));
+    EXPECT_TRUE(ShownOnHome(h, "GhostPanel"));
+    EXPECT_FALSE(ShownOnHome(h, "GameName"));
     EXPECT_EQ(h.Int("GhostPanelClicked"), 1);
     ASSERT_TRUE(h.Click("BackButton"));  // the collection's back button opens the menu afresh
     h.RunFrames(2);
     EXPECT_EQ(h.ActiveScene(), "HomeScene");
-    EXPECT_FALSE(Shown(h, "GhostPanel"));
-    EXPECT_TRUE(Shown(h, "GameName"));
+    EXPECT_FALSE(ShownOnHome(h, "GhostPanel"));
+    EXPECT_TRUE(ShownOnHome(h, "GameName"));
 
     ASSERT_TRUE(h.Click("SpinWheelButton"));
     EXPECT_EQ(Opacity(h, "SpinWheelPanel"), 1);
     EXPECT_EQ(h.Int("SpinWheelOpenedCount"), 1);
-    EXPECT_FALSE(Shown(h, "GameName"));
+    EXPECT_FALSE(ShownOnHome(h, "GameName"));
 }
 
 TEST(HomeSceneTest, PlayContinuesAtTheFurthestLevelAndTheListsOpen) {

@@ -21,7 +21,7 @@ using testsupport::GameHarness;
 
 namespace {
 
-bool Shown(GameHarness& h, const std::string& name) {
+bool ShownByWheel(GameHarness& h, const std::string& name) {
     GameObject* g = h.FindAny(name);
     return g && g->activeInHierarchy();
 }
@@ -50,7 +50,7 @@ void OpenHomeWheel(GameHarness& h, int spinAvailable) {
 TEST(SpinWheelTest, AFreeSpinFromHomeRestartsTheCoolDownAndPaysTheChosenPieceOnce) {
     GameHarness h;
     OpenHomeWheel(h, 1);
-    EXPECT_FALSE(Shown(h, "VideoButton")) << "a free spin hides the video button";
+    EXPECT_FALSE(ShownByWheel(h, "VideoButton")) << "a free spin hides the video button";
     const int before = Wealth(h);
     const int hintsBefore = h.Int(PrefsKeys::HINTS), coinsBefore = h.Int(PrefsKeys::PLAYER_COINS);
 
@@ -66,7 +66,7 @@ TEST(SpinWheelTest, AFreeSpinFromHomeRestartsTheCoolDownAndPaysTheChosenPieceOnc
     auto* spinButton = h.FindAny("SpinButton")->GetComponent<Button>();
     EXPECT_FALSE(spinButton->interactable);
     EXPECT_EQ(h.FindAny("SpinButton")->FindChild("Label")->GetComponent<TextLabel>()->text(), "Spinning");
-    EXPECT_FALSE(Shown(h, "GiftReceivedPanel")) << "nothing is paid while the wheel turns";
+    EXPECT_FALSE(ShownByWheel(h, "GiftReceivedPanel")) << "nothing is paid while the wheel turns";
     EXPECT_EQ(Wealth(h), before);
 
     ASSERT_TRUE(h.RunUntil([&] { return !wheel->IsSpinning(); }, 60 * 10));
@@ -74,7 +74,7 @@ TEST(SpinWheelTest, AFreeSpinFromHomeRestartsTheCoolDownAndPaysTheChosenPieceOnc
     const WheelPiece& piece = wheel->Pieces()[size_t(wheel->ChosenPiece())];
     EXPECT_EQ(h.Int(PrefsKeys::HINTS) - hintsBefore, game::GiftTable::Hints(piece.index));
     EXPECT_EQ(h.Int(PrefsKeys::PLAYER_COINS) - coinsBefore, game::GiftTable::Coins(piece.index));
-    ASSERT_TRUE(Shown(h, "GiftReceivedPanel"));
+    ASSERT_TRUE(ShownByWheel(h, "GiftReceivedPanel"));
     GameObject* gift = h.Find("GiftReceivedPanel");
     EXPECT_EQ(gift->FindChild("Panel/Body/GiftImage")->GetComponent<UiImage>()->sprite, piece.icon);
     EXPECT_EQ(gift->FindChild("Panel/Body/GiftText")->GetComponent<TextLabel>()->text(), piece.label);
@@ -84,8 +84,8 @@ TEST(SpinWheelTest, AFreeSpinFromHomeRestartsTheCoolDownAndPaysTheChosenPieceOnc
     // The spin is spent: the video button comes back and the spin button no longer turns the wheel.
     ASSERT_TRUE(h.Click("ContinueButton"));
     h.RunFrames(2);
-    EXPECT_FALSE(Shown(h, "GiftReceivedPanel"));
-    EXPECT_TRUE(Shown(h, "VideoButton"));
+    EXPECT_FALSE(ShownByWheel(h, "GiftReceivedPanel"));
+    EXPECT_TRUE(ShownByWheel(h, "VideoButton"));
     const int after = Wealth(h);
     ASSERT_TRUE(h.Click("SpinButton"));
     h.RunSeconds(6);
@@ -99,7 +99,7 @@ TEST(SpinWheelTest, WithoutAFreeSpinTheVideoButtonShowsAndTheSpinButtonDoesNothi
     GameHarness h(options);
     h.RunSeconds(3);  // the ads are set up two seconds after start
     OpenHomeWheel(h, 0);
-    EXPECT_TRUE(Shown(h, "VideoButton"));
+    EXPECT_TRUE(ShownByWheel(h, "VideoButton"));
     ASSERT_TRUE(h.Click("SpinButton"));
     h.RunFrames(3);
     EXPECT_FALSE(Wheel(h)->IsSpinning());
@@ -124,7 +124,7 @@ TEST(SpinWheelTest, NoThanksReloadsHomeButOverALevelRemovesOnlyThePopUp) {
     h.store().SetInt("SpinAvailable", 1);
     ASSERT_NE(game::PopUpScript::instance->SpinWheelPopUp(), nullptr);
     h.RunFrames(2);
-    ASSERT_TRUE(Shown(h, "SpinWheelPopUp"));
+    ASSERT_TRUE(ShownByWheel(h, "SpinWheelPopUp"));
     ASSERT_TRUE(h.Click("NoThanksButton"));
     h.RunFrames(2);
     EXPECT_EQ(h.FindAny("SpinWheelPopUp"), nullptr);
@@ -142,7 +142,7 @@ TEST(RewardSystemSceneTest, EachRewardGameOpensFromTheChoiceAndMaybeLaterGoesHom
     GameHarness h;
     h.LoadScene("RewardSystem");
     h.RunFrames(2);
-    ASSERT_TRUE(Shown(h, "ChoicePanel"));
+    ASSERT_TRUE(ShownByWheel(h, "ChoicePanel"));
     const struct {
         const char* button;
         const char* panel;
@@ -151,16 +151,16 @@ TEST(RewardSystemSceneTest, EachRewardGameOpensFromTheChoiceAndMaybeLaterGoesHom
                    {"ScratchCardButton", "ScratchCardPanel"},
                    {"SpinWheelButton", "SpinWheelPopUp"}};
     for (const auto& c : choices) {
-        EXPECT_FALSE(Shown(h, c.panel)) << c.panel;
+        EXPECT_FALSE(ShownByWheel(h, c.panel)) << c.panel;
         ASSERT_TRUE(h.Click(c.button)) << c.button;
         h.RunFrames(1);
-        EXPECT_TRUE(Shown(h, c.panel)) << c.panel;
+        EXPECT_TRUE(ShownByWheel(h, c.panel)) << c.panel;
         h.FindAny(c.panel)->SetActive(false);
         h.RunFrames(1);
     }
     ASSERT_TRUE(h.Click("MayBeLaterButton"));
     EXPECT_EQ(SceneManager::PendingScene(), "HomeScene");
-    EXPECT_FALSE(Shown(h, "RewardSystem"));
+    EXPECT_FALSE(ShownByWheel(h, "RewardSystem"));
 }
 
 }  // namespace
