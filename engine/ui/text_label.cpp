@@ -159,6 +159,13 @@ void TextLabel::ReleaseTexture() {
     textureOwner_ = nullptr;
 }
 
+size_t TextLabel::TextureBytes() {
+    size_t bytes = 0;
+    for (const TextLabel* label : LabelsWithTextures())
+        if (label->texture_) bytes += size_t(label->textureSize_.x) * size_t(label->textureSize_.y) * 4;
+    return bytes;
+}
+
 void TextLabel::ReleaseTextures(Renderer& renderer) {
     const std::vector<TextLabel*> labels = LabelsWithTextures();
     for (TextLabel* label : labels)

@@ -57,6 +57,8 @@ class TextLabel : public Graphic {
 
     /// Drops the pictures of every label made with renderer; call before the renderer goes away.
     static void ReleaseTextures(Renderer& renderer);
+    /// Bytes of the pictures every label holds now (all renderers together).
+    static size_t TextureBytes();
 
   private:
     bool Fits(TextEngine& engine, int size, const Rect& rect) const;
