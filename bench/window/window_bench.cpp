@@ -121,10 +121,6 @@ int RunChild(bool window, int levels) {
     if (!rows.empty() && rows.back().rssMb == 0) rows.pop_back();
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
-    if (exitCode != 0) {
-        std::fprintf(stderr, "window_bench: the autoplay run ended with exit code %d\n", exitCode);
-        return 1;
-    }
 
     const char* mode = window ? "window" : "headless";
     std::printf("\n%s, %d levels:\n%-6s %-16s %18s %10s %16s %15s\n", mode, levels, "level", "scene",
@@ -146,6 +142,11 @@ int RunChild(bool window, int levels) {
     std::printf("%s: longest level-load frame %.1f ms, loads with a frame over 50 ms: %d of %zu%s\n", mode, longest,
                 over, rows.size(), window ? " (goal: 0)" : " (headless frames are fixed steps; figures for reference)");
     std::fflush(stdout);
+    if (exitCode != 0) {
+        std::fprintf(stderr, "window_bench: the %s autoplay run ended with exit code %d after %zu levels\n", mode,
+                     exitCode, rows.size());
+        return 1;
+    }
     return 0;
 }
 

@@ -29,6 +29,7 @@
 #include "engine/platform/process_launcher.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/dynamic_texture.hpp"
+#include "engine/render/raster_budget.hpp"
 #include "engine/render/render_system.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/sprite/sprite.hpp"
@@ -227,6 +228,7 @@ bool App::Init(std::string* error) {
             return false;
         }
         p.window = true;
+        RasterBudget::SetLimit(RasterBudget::WINDOW_FRAME_MS);
         SdlClipboard::Install();
     } else if (wantsPicture) {
         p.renderer = CreateOffscreenRenderer(p.options.width, p.options.height, error);

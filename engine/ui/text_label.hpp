@@ -1,6 +1,6 @@
 #pragma once
 // TextLabel: a block of UTF-8 text inside its rect. The font size is in canvas units; the text is
-// rasterised at fontSize * the canvas scale and the picture is kept until the text, its style or the
+// rasterised at fontSize * the canvas scale (* the renderer's PixelScale) and the picture is kept until the text, its style or the
 // scale changes. A label never draws outside its rect: text too large for it is set smaller.
 #include <string>
 
