@@ -45,7 +45,8 @@ double StatusMb(const char* field) {
     std::string line;
     const std::string prefix = std::string(field) + ":";
     while (std::getline(in, line))
-        if (line.compare(0, prefix.size(), prefix) == 0) return std::atof(line.c_str() + prefix.size()) / 1024.0;
+        if (line.compare(0, prefix.size(), prefix) == 0)
+            return std::atof(line.c_str() + prefix.size()) / 1024.0;
     return 0;
 }
 
@@ -129,22 +130,23 @@ int RunChild(bool window, int levels) {
     int over = 0;
     for (size_t i = 0; i < rows.size(); ++i) {
         const LevelRow& r = rows[i];
-        std::printf("%-6zu %-16s %15.1f ms %7.1f MB %13.1f MB %12.1f MB\n", i + 1, r.scene.c_str(), r.longestMs,
-                    r.rssMb, r.spriteMb, r.labelMb);
+        std::printf("%-6zu %-16s %15.1f ms %7.1f MB %13.1f MB %12.1f MB\n", i + 1, r.scene.c_str(),
+                    r.longestMs, r.rssMb, r.spriteMb, r.labelMb);
         longest = std::max(longest, r.longestMs);
         over += r.longestMs > 50 ? 1 : 0;
     }
     const size_t tenth = std::min<size_t>(10, rows.size());
     const double at10 = tenth ? rows[tenth - 1].rssMb : 0, atEnd = rows.empty() ? 0 : rows.back().rssMb;
     std::printf("%s: peak resident memory %.1f MB (goal: <= %d MB)\n", mode, peak, window ? 150 : 60);
-    std::printf("%s: resident memory at level %zu %.1f MB, at level %zu %.1f MB, growth %+.1f MB\n", mode, tenth,
-                at10, rows.size(), atEnd, atEnd - at10);
-    std::printf("%s: longest level-load frame %.1f ms, loads with a frame over 50 ms: %d of %zu%s\n", mode, longest,
-                over, rows.size(), window ? " (goal: 0)" : " (headless frames are fixed steps; figures for reference)");
+    std::printf("%s: resident memory at level %zu %.1f MB, at level %zu %.1f MB, growth %+.1f MB\n", mode,
+                tenth, at10, rows.size(), atEnd, atEnd - at10);
+    std::printf("%s: longest level-load frame %.1f ms, loads with a frame over 50 ms: %d of %zu%s\n", mode,
+                longest, over, rows.size(),
+                window ? " (goal: 0)" : " (headless frames are fixed steps; figures for reference)");
     std::fflush(stdout);
     if (exitCode != 0) {
-        std::fprintf(stderr, "window_bench: the %s autoplay run ended with exit code %d after %zu levels\n", mode,
-                     exitCode, rows.size());
+        std::fprintf(stderr, "window_bench: the %s autoplay run ended with exit code %d after %zu levels\n",
+                     mode, exitCode, rows.size());
         return 1;
     }
     return 0;
@@ -187,9 +189,10 @@ int main(int argc, char** argv) {
     if (window) {
         const char* display = std::getenv("DISPLAY");
         if (!display || !*display) {
-            std::printf("\nwindow: skipped, no DISPLAY to open a window on (for example: Xvfb :9 -screen 0 "
-                        "1200x2000x24 & DISPLAY=:9 %s)\n",
-                        argv[0]);
+            std::printf(
+                "\nwindow: skipped, no DISPLAY to open a window on (for example: Xvfb :9 -screen 0 "
+                "1200x2000x24 & DISPLAY=:9 %s)\n",
+                argv[0]);
         } else {
             ok = RunSelf(argv[0], {"--child", "window", "--levels", n}) && ok;
         }

@@ -14,11 +14,13 @@ namespace engine {
 
 namespace {
 // Replaces the value of attribute `name` inside the root tag [begin, end) of `svg`; false when absent.
-bool SetRootAttribute(std::string& svg, size_t begin, size_t& end, const std::string& name, const std::string& value) {
+bool SetRootAttribute(std::string& svg, size_t begin, size_t& end, const std::string& name,
+                      const std::string& value) {
     for (size_t at = svg.find(name + "=\"", begin); at != std::string::npos && at < end;
          at = svg.find(name + "=\"", at + 1)) {
         const char before = svg[at - 1];
-        if (before != ' ' && before != '\n' && before != '\t' && before != '\r') continue;  // not stroke-width
+        if (before != ' ' && before != '\n' && before != '\t' && before != '\r')
+            continue;  // not stroke-width
         const size_t open = at + name.size() + 2;
         const size_t close = svg.find('"', open);
         if (close == std::string::npos || close >= end) return false;
@@ -38,7 +40,8 @@ std::string StretchedToBox(const std::string& svgText, int width, int height) {
     size_t end = svgText.find('>', root);
     if (end == std::string::npos) return svgText;
     const std::string tag = svgText.substr(root, end - root);
-    if (tag.find("preserveAspectRatio=\"none\"") == std::string::npos || tag.find("viewBox=") == std::string::npos)
+    if (tag.find("preserveAspectRatio=\"none\"") == std::string::npos ||
+        tag.find("viewBox=") == std::string::npos)
         return svgText;
     std::string svg = svgText;
     if (!SetRootAttribute(svg, root, end, "width", std::to_string(width)) ||
@@ -61,7 +64,8 @@ std::string RootAttribute(const std::string& svg, size_t begin, size_t end, cons
 }
 
 // Sets attribute name of the root tag, adding it when absent.
-void PutRootAttribute(std::string& svg, size_t begin, size_t& end, const std::string& name, const std::string& value) {
+void PutRootAttribute(std::string& svg, size_t begin, size_t& end, const std::string& name,
+                      const std::string& value) {
     if (SetRootAttribute(svg, begin, end, name, value)) return;
     const std::string added = " " + name + "=\"" + value + "\"";
     svg.insert(begin + 4, added);  // right after "<svg"

@@ -76,6 +76,8 @@ class SpriteTextures {
     /// Texture bytes kept before the least recently used textures are dropped. Sized for a phone: one
     /// level at 1080x1920 (background, board, top bar, tiles, ghosts, a dialog) draws about 26 MB of
     /// sprites, so 32 MB holds a scene's pictures with room for the next one's while older ones go.
+    /// A window showing the frame at PixelScale k < 1 keeps k * k of it (at least 8 MB): 8 MB for the
+    /// desktop's 540x960 window onto 1080x1920.
     static constexpr size_t DEFAULT_BUDGET_BYTES = size_t(32) << 20;
     /// Under a frame limit (RasterBudget), a picture of more than twice this many pixels is made a band
     /// of about this many pixels at a time, over as many frames as it takes.

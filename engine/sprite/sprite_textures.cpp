@@ -12,6 +12,8 @@
 namespace engine {
 namespace {
 constexpr int MAX_SIDE = 4096;
+// A scaled-down window still keeps at least this many bytes (a few scenes' worth at a quarter of the pixels).
+constexpr size_t MIN_SCALED_BUDGET_BYTES = size_t(8) << 20;
 
 struct Key {
     Renderer* renderer;
@@ -76,9 +78,9 @@ int RoomToGrow(const std::vector<Entry>& list, int want, int Entry::*side) {
 }
 
 // Evicts the least recently used textures until the cache fits its budget; keep is never evicted.
-void Trim(TextureId keep) {
+void Trim(TextureId keep, size_t budget) {
     CacheState& s = State();
-    while (s.bytes > s.budget) {
+    while (s.bytes > budget) {
         std::vector<Entry>* victimList = nullptr;
         size_t victimIndex = 0;
         Renderer* victimRenderer = nullptr;
@@ -186,7 +188,8 @@ TextureId SpriteTextures::Get(Renderer& renderer, const Sprite& sprite, int widt
             if (p.nextRow == 0) p.image = Image::Blank(int(whole.x), int(whole.y));
             const size_t rowBytes = size_t(band.width) * 4;
             if (band.width == p.image.width && p.nextRow + band.height <= p.image.height)
-                std::copy(band.rgba.begin(), band.rgba.end(), p.image.rgba.begin() + long(size_t(p.nextRow) * rowBytes));
+                std::copy(band.rgba.begin(), band.rgba.end(),
+                          p.image.rgba.begin() + long(size_t(p.nextRow) * rowBytes));
             p.nextRow += band.height;
             charge();
             if (p.nextRow < p.image.height) {
@@ -223,7 +226,11 @@ TextureId SpriteTextures::Get(Renderer& renderer, const Sprite& sprite, int widt
     charge();
     const TextureId texture = entry.texture;
     list.push_back(entry);
-    if (texture) Trim(texture);
+    // The cap is for a screen's worth of pixels: a window that shows the frame at a smaller scale draws
+    // the same scenes with that many fewer texture bytes, and keeps as many fewer.
+    const float k = renderer.PixelScale();
+    const size_t least = std::min(s.budget, MIN_SCALED_BUDGET_BYTES);
+    if (texture) Trim(texture, std::max(least, size_t(double(s.budget) * double(k) * double(k))));
     return texture;
 }
 
@@ -243,7 +250,7 @@ void SpriteTextures::Clear(Renderer& renderer) {
 
 void SpriteTextures::SetBudget(size_t bytes) {
     State().budget = bytes;
-    Trim(0);
+    Trim(0, bytes);
 }
 
 size_t SpriteTextures::CachedBytes() {

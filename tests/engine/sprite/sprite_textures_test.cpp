@@ -143,13 +143,29 @@ TEST(SpriteTexturesScaleTest, AWindowShowingTheFrameSmallerGetsPicturesOfTheSize
     SpriteTextures::Clear(half);
 }
 
+TEST(SpriteTexturesScaleTest, AWindowShowingTheFrameAtHalfScaleKeepsAQuarterOfTheBytes) {
+    class HalfWindow : public uitest::RecordingRenderer {
+        float PixelScale() const override { return 0.5f; }
+    } half;
+    const size_t before = SpriteTextures::CachedBytes();
+    std::vector<engine::SpriteRef> sprites;
+    for (int i = 0; i < 30; ++i) {
+        sprites.push_back(SpriteLibrary::FromSvg("s" + std::to_string(i), SQUARE));
+        ASSERT_NE(SpriteTextures::Get(half, *sprites.back(), 600, 600), 0u);  // 300 x 300 shown: 360 KB
+    }
+    EXPECT_LE(SpriteTextures::CachedBytes() - before, SpriteTextures::DEFAULT_BUDGET_BYTES / 4);
+    EXPECT_GT(SpriteTextures::CachedBytes() - before, SpriteTextures::DEFAULT_BUDGET_BYTES / 4 - 400 * 1024);
+    SpriteTextures::Clear(half);
+}
+
 // Under a frame limit a large sprite is made a band at a time: frames go by with what is there (nothing,
 // or a smaller texture), and the whole picture shows once its last band is made.
 TEST_F(SpriteTexturesCacheTest, ALargeSpriteUnderAFrameLimitComesInBandByBand) {
     auto sprite = SpriteLibrary::FromSvg("big", SQUARE);
     engine::RasterBudget::SetLimit(1e-6);
     const int side = 600;  // 600 x 600: several bands of BAND_PIXELS
-    const int bands = int((size_t(side) * side + SpriteTextures::BAND_PIXELS - 1) / SpriteTextures::BAND_PIXELS);
+    const int bands =
+        int((size_t(side) * side + SpriteTextures::BAND_PIXELS - 1) / SpriteTextures::BAND_PIXELS);
     const size_t made = SpriteTextures::GetCounters().rasterisations;
     engine::TextureId texture = 0;
     int frames = 0;
