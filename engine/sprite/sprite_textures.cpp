@@ -150,7 +150,7 @@ TextureId SpriteTextures::Get(Renderer& renderer, const Sprite& sprite, int widt
         RasterBudget::Defer();
         return nearest();
     }
-    const auto started = std::chrono::steady_clock::now();
+    auto started = std::chrono::steady_clock::now();
     auto charge = [&] {
         RasterBudget::Charge(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
@@ -173,32 +173,40 @@ TextureId SpriteTextures::Get(Renderer& renderer, const Sprite& sprite, int widt
     if (RasterBudget::Limit() > 0 && size_t(rw) * size_t(rh) > 2 * BAND_PIXELS) {
         Pending& p = s.pending[key];
         if (p.width != rw || p.height != rh) p = Pending{rw, rh, Image{}, 0};
-        Vector2 whole;
         const int rows = std::max(8, int(BAND_PIXELS / size_t(rw)));
-        Image band = SvgRasterizer::RasterizeRows(sprite.svg(), rw, rh, p.nextRow, rows, &whole, &error);
-        if (band.Empty() && p.nextRow == 0) {
+        bool cut = true;
+        do {  // bands while the frame has time, at least one
+            const auto bandStarted = std::chrono::steady_clock::now();
+            Vector2 whole;
+            Image band = SvgRasterizer::RasterizeRows(sprite.svg(), rw, rh, p.nextRow, rows, &whole, &error);
+            RasterBudget::Charge(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - bandStarted)
+                    .count());
+            if (band.Empty()) {
+                cut = false;
+                break;
+            }
+            if (p.nextRow == 0) p.image = Image::Blank(int(whole.x), int(whole.y));
+            if (band.width == p.image.width && p.nextRow + band.height <= p.image.height)
+                std::copy(band.rgba.begin(), band.rgba.end(),
+                          p.image.rgba.begin() + long(size_t(p.nextRow) * size_t(band.width) * 4));
+            p.nextRow += band.height;
+        } while (p.nextRow < p.image.height && !RasterBudget::Spent());
+        if (!cut && p.nextRow == 0) {
             s.pending.erase(key);  // not one to cut into bands: made whole below
-        } else if (band.Empty()) {
+        } else if (!cut) {
             s.pending.erase(key);
             Log::Error("sprite '" + sprite.name() + "' cannot be drawn at " + std::to_string(rw) + "x" +
                        std::to_string(rh) + ": " + error);
-            charge();
+            return nearest();
+        } else if (p.nextRow < p.image.height) {
+            RasterBudget::Defer();
             return nearest();
         } else {
-            if (p.nextRow == 0) p.image = Image::Blank(int(whole.x), int(whole.y));
-            const size_t rowBytes = size_t(band.width) * 4;
-            if (band.width == p.image.width && p.nextRow + band.height <= p.image.height)
-                std::copy(band.rgba.begin(), band.rgba.end(),
-                          p.image.rgba.begin() + long(size_t(p.nextRow) * rowBytes));
-            p.nextRow += band.height;
-            charge();
-            if (p.nextRow < p.image.height) {
-                RasterBudget::Defer();
-                return nearest();
-            }
             image = std::move(p.image);
             s.pending.erase(key);
         }
+        started = std::chrono::steady_clock::now();  // the bands are charged already
     }
     if (image.Empty()) image = SvgRasterizer::Rasterize(sprite.svg(), rw, rh, &error);
     // The new texture replaces the smaller ones it serves.
