@@ -8,6 +8,9 @@
 #include <optional>
 
 #include "engine/app/data_dir_lock.hpp"
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 #endif
@@ -152,6 +155,12 @@ void App::Quit(int exitCode) {
 
 bool App::Init(std::string* error) {
     Parts& p = *p_;
+#if defined(__GLIBC__)
+    // glibc raises its mmap threshold each time a large block is freed and then keeps freed picture memory
+    // (textures, rasterised images) in the heap for good: fixed thresholds hand large blocks back at once.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 128 * 1024);
+#endif
     p.assetDir = AssetPaths::Find();
     p.dataDir = p.options.dataDir.empty() ? DefaultDataDir() : p.options.dataDir;
     std::error_code ec;
