@@ -8,6 +8,9 @@
 #include <optional>
 
 #include "engine/app/data_dir_lock.hpp"
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 #endif
@@ -30,6 +33,7 @@
 #include "engine/platform/process_launcher.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/dynamic_texture.hpp"
+#include "engine/render/raster_budget.hpp"
 #include "engine/render/render_system.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/sprite/sprite.hpp"
@@ -158,6 +162,12 @@ void App::Quit(int exitCode) {
 
 bool App::Init(std::string* error) {
     Parts& p = *p_;
+#if defined(__GLIBC__)
+    // glibc raises its mmap threshold each time a large block is freed and then keeps freed picture memory
+    // (textures, rasterised images) in the heap for good: fixed thresholds hand large blocks back at once.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 128 * 1024);
+#endif
     p.assetDir = AssetPaths::Find();
     p.dataDir = p.options.dataDir.empty() ? DefaultDataDir() : p.options.dataDir;
     std::error_code ec;
@@ -239,6 +249,7 @@ bool App::Init(std::string* error) {
             return false;
         }
         p.window = true;
+        RasterBudget::SetLimit(RasterBudget::WINDOW_FRAME_MS);
         SdlClipboard::Install();
     } else if (wantsPicture) {
         p.renderer = CreateOffscreenRenderer(p.options.width, p.options.height, error);

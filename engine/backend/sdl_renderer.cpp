@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/backend/sdl_video.hpp"
@@ -127,6 +128,14 @@ void SdlRenderer::DestroyNow(TextureId id) {
     if (it == textures_.end()) return;
     SDL_DestroyTexture(it->second.texture);
     textures_.erase(it);
+}
+
+float SdlRenderer::PixelScale() const {
+    // A window scales the logical frame into itself (see CreateWindow); offscreen it is drawn 1:1.
+    float sx = 1, sy = 1;
+    if (window_) SDL_RenderGetScale(renderer_, &sx, &sy);
+    const float k = std::min(sx, sy);
+    return k > 0 && k < 1 ? k : 1.f;
 }
 
 Vector2 SdlRenderer::TextureSize(TextureId id) const {

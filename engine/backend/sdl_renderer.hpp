@@ -30,6 +30,7 @@ class SdlRenderer final : public Renderer {
 
     int Width() const override { return width_; }
     int Height() const override { return height_; }
+    float PixelScale() const override;
     TextureId CreateTexture(const Image& image) override;
     void DestroyTexture(TextureId id) override;
     Vector2 TextureSize(TextureId id) const override;

@@ -32,8 +32,11 @@ public:
     /// Rendered pictures held in the cache.
     size_t CachedRenderCount() const;
 
-    static constexpr size_t RENDER_CACHE_ENTRIES = 256;
-    static constexpr size_t RENDER_CACHE_BYTES = 48u << 20;
+    // Rendered pictures are copied into textures by the labels that draw them, so this cache only saves
+    // rendering short texts again (buttons, counters, a level's heading) when a scene is built anew: a
+    // small cap keeps few copies of pictures that already live as textures.
+    static constexpr size_t RENDER_CACHE_ENTRIES = 64;
+    static constexpr size_t RENDER_CACHE_BYTES = 2u << 20;
     static constexpr size_t MEASURE_CACHE_ENTRIES = 1024;
     static constexpr size_t FONT_CACHE_ENTRIES = 48;
 

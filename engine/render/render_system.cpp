@@ -6,6 +6,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/drawable.hpp"
+#include "engine/render/raster_budget.hpp"
 
 namespace engine {
 namespace {
@@ -66,6 +67,7 @@ size_t RenderSystem::LastDrawnCount() {
 void RenderSystem::DrawWorld(Renderer& renderer) {
     SystemState& s = State();
     s.lastDrawn = 0;
+    RasterBudget::BeginFrame();
     renderer.SetClip(nullptr);
     Camera* camera = Camera::main();
     if (!camera) {

@@ -26,6 +26,9 @@ public:
     /// Output size in pixels.
     virtual int Width() const = 0;
     virtual int Height() const = 0;
+    /// Pixels shown per output pixel, at most 1: a window smaller than the output size shows the frame
+    /// scaled down, and pictures are then made at the size they are shown, not at the output size.
+    virtual float PixelScale() const { return 1.f; }
     /// Uploads a picture; returns 0 when it cannot. The renderer owns the texture until DestroyTexture.
     virtual TextureId CreateTexture(const Image& image) = 0;
     virtual void DestroyTexture(TextureId id) = 0;

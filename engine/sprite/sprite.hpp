@@ -67,14 +67,21 @@ class SpriteLibrary {
 /// is rasterised near the largest size it is drawn at, not once per animated size.
 class SpriteTextures {
   public:
-    /// A texture of sprite drawn at about width x height pixels; 0 when it cannot be made. The texture
-    /// belongs to the cache: use it for this frame's drawing only.
+    /// A texture of sprite drawn at about width x height pixels (times the renderer's PixelScale); 0 when
+    /// it cannot be made. The texture belongs to the cache: use it for this frame's drawing only.
     static TextureId Get(Renderer& renderer, const Sprite& sprite, int width, int height);
     /// Drops every cached texture (before the renderer goes away).
     static void Clear(Renderer& renderer);
 
-    /// Texture bytes kept before the least recently used textures are dropped.
-    static constexpr size_t DEFAULT_BUDGET_BYTES = size_t(128) << 20;
+    /// Texture bytes kept before the least recently used textures are dropped. Sized for a phone: one
+    /// level at 1080x1920 (background, board, top bar, tiles, ghosts, a dialog) draws about 26 MB of
+    /// sprites, so 32 MB holds a scene's pictures with room for the next one's while older ones go.
+    /// A window showing the frame at PixelScale k < 1 keeps k * k of it (at least 8 MB): 8 MB for the
+    /// desktop's 540x960 window onto 1080x1920.
+    static constexpr size_t DEFAULT_BUDGET_BYTES = size_t(32) << 20;
+    /// Under a frame limit (RasterBudget), a picture of more than twice this many pixels is made a band
+    /// of about this many pixels at a time, over as many frames as it takes.
+    static constexpr size_t BAND_PIXELS = 64 * 1024;
     /// Sets the byte budget of the cache (all renderers together) and trims to it at once.
     static void SetBudget(size_t bytes);
     /// Bytes of texture memory the cache holds now.

@@ -1,9 +1,11 @@
 #include "engine/ui/text_label.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <vector>
 
+#include "engine/render/raster_budget.hpp"
 #include "engine/ui/rect_transform.hpp"
 
 namespace engine {
@@ -159,6 +161,13 @@ void TextLabel::ReleaseTexture() {
     textureOwner_ = nullptr;
 }
 
+size_t TextLabel::TextureBytes() {
+    size_t bytes = 0;
+    for (const TextLabel* label : LabelsWithTextures())
+        if (label->texture_) bytes += size_t(label->textureSize_.x) * size_t(label->textureSize_.y) * 4;
+    return bytes;
+}
+
 void TextLabel::ReleaseTextures(Renderer& renderer) {
     const std::vector<TextLabel*> labels = LabelsWithTextures();
     for (TextLabel* label : labels)
@@ -173,12 +182,18 @@ void TextLabel::Draw(Renderer& renderer, const UiDrawContext& context) {
     if (rect.width <= 0 || rect.height <= 0) return;
     Resolve(rect);
 
-    const float scale = context.scaleFactor > 0 ? context.scaleFactor : 1.f;
+    // Rasterised at the pixels shown: the canvas scale, and the window's when it shows the frame smaller.
+    const float scale = (context.scaleFactor > 0 ? context.scaleFactor : 1.f) * renderer.PixelScale();
     const int pixelSize = std::max(1, int(std::lround(float(fitSize_) * scale)));
     const int maxWidth = wrap_ ? std::max(1, int(std::floor(rect.width * scale))) : 0;
     const bool same = textureOwner_ == &renderer && textureText_ == text_ && texturePixelSize_ == pixelSize &&
                       textureMaxWidth_ == maxWidth && textureBold_ == bold_ && textureAlign_ == align_;
-    if (!same) {
+    if (!same && RasterBudget::Spent()) {
+        // This frame has used its time for pictures: the old picture (if any) stands in until a later frame.
+        RasterBudget::Defer();
+        if (textureOwner_ != &renderer) return;
+    } else if (!same) {
+        const auto started = std::chrono::steady_clock::now();
         ReleaseTexture();
         // Drawn white and tinted at draw time, so colour and alpha tweens cost no new picture.
         const Image image = TextEngine::Instance().Render(text_, TextStyle{pixelSize, bold_, Color{}},
@@ -193,6 +208,8 @@ void TextLabel::Draw(Renderer& renderer, const UiDrawContext& context) {
         textureMaxWidth_ = maxWidth;
         textureBold_ = bold_;
         textureAlign_ = align_;
+        RasterBudget::Charge(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
     }
     if (!texture_) return;
 

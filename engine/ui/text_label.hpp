@@ -1,6 +1,6 @@
 #pragma once
 // TextLabel: a block of UTF-8 text inside its rect. The font size is in canvas units; the text is
-// rasterised at fontSize * the canvas scale and the picture is kept until the text, its style or the
+// rasterised at fontSize * the canvas scale (* the renderer's PixelScale) and the picture is kept until the text, its style or the
 // scale changes. A label never draws outside its rect: text too large for it is set smaller.
 #include <string>
 
@@ -57,6 +57,8 @@ class TextLabel : public Graphic {
 
     /// Drops the pictures of every label made with renderer; call before the renderer goes away.
     static void ReleaseTextures(Renderer& renderer);
+    /// Bytes of the pictures every label holds now (all renderers together).
+    static size_t TextureBytes();
 
   private:
     bool Fits(TextEngine& engine, int size, const Rect& rect) const;

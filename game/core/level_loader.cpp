@@ -28,9 +28,17 @@ void LevelLoader::OpenThemePanel() {
     if (!gm) return;
     if (engine::GameObject* b = gm->board.Get()) b->SetActive(false);
     if (engine::GameObject* img = gm->boardImage.Get()) img->SetActive(false);
+    // Closing the panel only hides it: the same copy is shown again rather than a new one made each time.
+    if (engine::GameObject* panel = themePanel_.Get()) {
+        panel->SetActive(true);
+        return;
+    }
     engine::GameObject* canvas = engine::GameObject::Find("Canvas");
     if (!themePanelTemplate || !canvas) return;
-    if (engine::GameObject* panel = engine::Instantiate(themePanelTemplate, canvas)) panel->SetActive(true);
+    if (engine::GameObject* panel = engine::Instantiate(themePanelTemplate, canvas)) {
+        panel->SetActive(true);
+        themePanel_ = panel;
+    }
 }
 
 }  // namespace game

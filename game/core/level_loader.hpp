@@ -26,6 +26,7 @@ public:
 
 private:
     bool built_ = false;
+    engine::Ref<engine::GameObject> themePanel_;  // made on the first opening, shown again after
 };
 
 }  // namespace game

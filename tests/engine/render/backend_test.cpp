@@ -2,6 +2,7 @@
 // logical size larger than itself, and pictures saved and read back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <utility>
@@ -128,6 +129,7 @@ TEST(WindowRendererTest, TheGameSeesItsLogicalSizeInASmallerWindow) {
     EXPECT_EQ(engine::SdlVideo::UseCount(), 1);
     EXPECT_EQ(r->Width(), 1080);
     EXPECT_EQ(r->Height(), 1920);
+    EXPECT_FLOAT_EQ(r->PixelScale(), 0.5f) << "pictures are made at the half size the window shows";
     r->Clear({0, 0, 0, 1});
     r->FillRect({540, 0, 540, 960}, {1, 1, 1, 1});  // the top-right quarter in logical pixels
     const Image img = r->ReadPixels();
@@ -203,6 +205,41 @@ TEST(SvgRasterizerTest, ADocumentThatAsksToStretchFillsTheWholeBox) {
         for (const auto& [x, y] : {std::pair{0, 0}, std::pair{w - 1, 0}, std::pair{w - 1, h - 1}, std::pair{w / 2, h / 2}})
             EXPECT_EQ(img.At(x, y)[3], 255) << w << "x" << h << " at " << x << "," << y;
     }
+}
+
+// A large picture made a band of rows at a time is the same picture: bands of any height stitch into what
+// one rasterisation makes, view box offsets, gradients, curves and edges across the seams included.
+TEST(SvgRasterizerTest, BandsOfRowsStitchIntoTheWholePicture) {
+    const std::string svg = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="150" height="100" viewBox="10 20 150 100">
+        <defs><linearGradient id="g" x1="0%" y1="0%" x2="0%" y2="100%"><stop offset="0%" stop-color="#203080"/>
+        <stop offset="100%" stop-color="#f0a020"/></linearGradient></defs>
+        <rect x="10" y="20" width="150" height="100" fill="url(#g)"/>
+        <circle cx="80" cy="70" r="37" fill="#e04040" stroke="#ffffff" stroke-width="3"/></svg>)svg";
+    std::string error;
+    const Image whole = engine::SvgRasterizer::Rasterize(svg, 300, 260, &error);
+    ASSERT_EQ(whole.width, 300) << error;
+    ASSERT_EQ(whole.height, 200);
+    for (int rows : {37, 64, 200}) {
+        Image stitched = Image::Blank(300, 200);
+        for (int y = 0; y < 200; y += rows) {
+            engine::Vector2 size;
+            const Image band = engine::SvgRasterizer::RasterizeRows(svg, 300, 260, y, rows, &size, &error);
+            ASSERT_FALSE(band.Empty()) << error;
+            EXPECT_EQ(size, engine::Vector2(300, 200));
+            ASSERT_EQ(band.width, 300);
+            ASSERT_EQ(band.height, std::min(rows, 200 - y));
+            std::copy(band.rgba.begin(), band.rgba.end(), stitched.rgba.begin() + long(size_t(y) * 300 * 4));
+        }
+        int worst = 0;
+        for (size_t i = 0; i < whole.rgba.size(); ++i)
+            worst = std::max(worst, std::abs(int(whole.rgba[i]) - int(stitched.rgba[i])));
+        EXPECT_LE(worst, 8) << "bands of " << rows << " rows";
+    }
+    // A view box of other proportions than the document is centred by the loader: not cut, and said so.
+    const std::string offset = R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 50">
+        <rect width="100" height="50" fill="#fff"/></svg>)";
+    EXPECT_TRUE(engine::SvgRasterizer::RasterizeRows(offset, 100, 100, 0, 10, nullptr, &error).Empty());
+    EXPECT_NE(error.find("proportions"), std::string::npos) << error;
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/backend/sdl_renderer.hpp"
+#include "engine/render/raster_budget.hpp"
 #include "engine/sprite/sprite.hpp"
+#include "tests/engine/ui/ui_test_support.hpp"
 
 namespace {
 using engine::SpriteLibrary;
@@ -24,7 +26,10 @@ class SpriteTexturesCacheTest : public ::testing::Test {
         renderer = engine::SdlRenderer::CreateOffscreen(64, 64, &error);
         ASSERT_TRUE(renderer) << error;
     }
-    void TearDown() override { SpriteTextures::SetBudget(SpriteTextures::DEFAULT_BUDGET_BYTES); }
+    void TearDown() override {
+        SpriteTextures::SetBudget(SpriteTextures::DEFAULT_BUDGET_BYTES);
+        engine::RasterBudget::SetLimit(0);
+    }
     std::unique_ptr<engine::SdlRenderer> renderer;
 };
 
@@ -97,6 +102,85 @@ TEST_F(SpriteTexturesCacheTest, ARendererGoingAwayTakesItsTexturesWithIt) {
     EXPECT_GT(SpriteTextures::CachedBytes(), before);
     renderer.reset();
     EXPECT_EQ(SpriteTextures::CachedBytes(), before);
+}
+
+TEST_F(SpriteTexturesCacheTest, AFrameOverItsRasterisingTimeDrawsWhatItHasAndMakesTheRestLater) {
+    auto a = SpriteLibrary::FromSvg("a", SQUARE);
+    auto b = SpriteLibrary::FromSvg("b", SQUARE);
+    engine::RasterBudget::SetLimit(1e-6);  // spent by any rasterisation
+    engine::RasterBudget::BeginFrame();
+    const auto small = SpriteTextures::Get(*renderer, *a, 20, 20);
+    ASSERT_NE(small, 0u) << "the first rasterisation of a frame always goes ahead";
+    const size_t made = SpriteTextures::GetCounters().rasterisations;
+    EXPECT_EQ(SpriteTextures::Get(*renderer, *b, 20, 20), 0u) << "nothing of b yet: left out this frame";
+    EXPECT_EQ(SpriteTextures::Get(*renderer, *a, 90, 90), small) << "a larger a is drawn from the small one";
+    EXPECT_EQ(SpriteTextures::GetCounters().rasterisations, made);
+
+    engine::RasterBudget::BeginFrame();
+    const auto large = SpriteTextures::Get(*renderer, *a, 90, 90);
+    EXPECT_NE(large, small);
+    EXPECT_GE(renderer->TextureSize(large).x, 90);
+    engine::RasterBudget::BeginFrame();
+    EXPECT_NE(SpriteTextures::Get(*renderer, *b, 20, 20), 0u);
+
+    engine::RasterBudget::SetLimit(0);  // no limit: everything in one frame
+    auto c = SpriteLibrary::FromSvg("c", SQUARE);
+    auto d = SpriteLibrary::FromSvg("d", SQUARE);
+    EXPECT_NE(SpriteTextures::Get(*renderer, *c, 20, 20), 0u);
+    EXPECT_NE(SpriteTextures::Get(*renderer, *d, 20, 20), 0u);
+}
+
+// A window half the size of the frame it shows: pictures are made at the half size, and drawn into the
+// same rectangles.
+TEST(SpriteTexturesScaleTest, AWindowShowingTheFrameSmallerGetsPicturesOfTheSizeItShows) {
+    class HalfWindow : public uitest::RecordingRenderer {
+        float PixelScale() const override { return 0.5f; }
+    } half;
+    auto sprite = SpriteLibrary::FromSvg("square", SQUARE);
+    const auto t = SpriteTextures::Get(half, *sprite, 200, 200);
+    ASSERT_NE(t, 0u);
+    EXPECT_EQ(half.TextureSize(t), engine::Vector2(100, 100));
+    SpriteTextures::Clear(half);
+}
+
+TEST(SpriteTexturesScaleTest, AWindowShowingTheFrameAtHalfScaleKeepsAQuarterOfTheBytes) {
+    class HalfWindow : public uitest::RecordingRenderer {
+        float PixelScale() const override { return 0.5f; }
+    } half;
+    const size_t before = SpriteTextures::CachedBytes();
+    std::vector<engine::SpriteRef> sprites;
+    for (int i = 0; i < 30; ++i) {
+        sprites.push_back(SpriteLibrary::FromSvg("s" + std::to_string(i), SQUARE));
+        ASSERT_NE(SpriteTextures::Get(half, *sprites.back(), 600, 600), 0u);  // 300 x 300 shown: 360 KB
+    }
+    EXPECT_LE(SpriteTextures::CachedBytes() - before, SpriteTextures::DEFAULT_BUDGET_BYTES / 4);
+    EXPECT_GT(SpriteTextures::CachedBytes() - before, SpriteTextures::DEFAULT_BUDGET_BYTES / 4 - 400 * 1024);
+    SpriteTextures::Clear(half);
+}
+
+// Under a frame limit a large sprite is made a band at a time: frames go by with what is there (nothing,
+// or a smaller texture), and the whole picture shows once its last band is made.
+TEST_F(SpriteTexturesCacheTest, ALargeSpriteUnderAFrameLimitComesInBandByBand) {
+    auto sprite = SpriteLibrary::FromSvg("big", SQUARE);
+    engine::RasterBudget::SetLimit(1e-6);
+    const int side = 600;  // 600 x 600: several bands of BAND_PIXELS
+    const int bands =
+        int((size_t(side) * side + SpriteTextures::BAND_PIXELS - 1) / SpriteTextures::BAND_PIXELS);
+    const size_t made = SpriteTextures::GetCounters().rasterisations;
+    engine::TextureId texture = 0;
+    int frames = 0;
+    for (; frames < 4 * bands && texture == 0; ++frames) {
+        engine::RasterBudget::BeginFrame();
+        texture = SpriteTextures::Get(*renderer, *sprite, side, side);
+        if (texture == 0) {
+            EXPECT_EQ(SpriteTextures::Get(*renderer, *sprite, side, side), 0u) << "one band a frame";
+        }
+    }
+    ASSERT_NE(texture, 0u);
+    EXPECT_GE(frames, bands - 1) << "spread over frames, not made at once";
+    EXPECT_EQ(renderer->TextureSize(texture), engine::Vector2(side, side));
+    EXPECT_EQ(SpriteTextures::GetCounters().rasterisations, made + 1);
+    EXPECT_EQ(SpriteTextures::Get(*renderer, *sprite, side, side), texture);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "engine/backend/sdl_text_engine.hpp"
+#include "engine/render/raster_budget.hpp"
 #include "engine/ui/text_size_group.hpp"
 #include "tests/engine/ui/ui_test_support.hpp"
 
@@ -149,6 +150,54 @@ TEST_F(TextLabelTest, PictureIsMadeOnceAndReplacedWhenTheTextOrScaleChanges) {
     EXPECT_EQ(renderer.live.size(), 1u);
     DestroyImmediate(&label.gameObject());
     EXPECT_TRUE(renderer.live.empty()) << "a destroyed label frees its picture";
+}
+
+TEST_F(TextLabelTest, AWindowShowingTheFrameSmallerGetsTextAtTheSizeItShows) {
+    class HalfWindow : public uitest::RecordingRenderer {
+        float PixelScale() const override { return 0.5f; }
+    } half;
+    uitest::RecordingRenderer full;
+    TextLabel& label = MakeLabel({400, 100});
+    label.SetText("Score");
+    events->Draw(full);
+    events->Draw(half);
+    ASSERT_EQ(full.created, 1);
+    ASSERT_EQ(half.created, 1);
+    EXPECT_NEAR(half.TextureSize(1).y, full.TextureSize(1).y / 2, 1) << "half the pixels";
+    ASSERT_FALSE(full.calls.empty());
+    ASSERT_FALSE(half.calls.empty());
+    const Rect a = full.calls.back().dst, b = half.calls.back().dst;
+    EXPECT_NEAR(b.width, a.width, 1) << "into the same place on the frame";
+    EXPECT_NEAR(b.height, a.height, 1);
+    EXPECT_NEAR(b.x, a.x, 1);
+    DestroyImmediate(&label.gameObject());
+}
+
+TEST_F(TextLabelTest, AFrameOutOfPictureTimeLeavesANewTextToTheNextFrame) {
+    uitest::RecordingRenderer renderer;
+    TextLabel& label = MakeLabel({400, 100});
+    label.SetText("Score");
+    RasterBudget::SetLimit(1);
+    RasterBudget::BeginFrame();
+    RasterBudget::Charge(5);  // a large sprite took this frame's time
+    events->Draw(renderer);
+    EXPECT_EQ(text.renderCalls, 0);
+    EXPECT_TRUE(renderer.calls.empty()) << "nothing to show yet";
+    RasterBudget::BeginFrame();
+    events->Draw(renderer);
+    EXPECT_EQ(text.renderCalls, 1);
+    ASSERT_EQ(renderer.calls.size(), 1u);
+
+    label.SetText("Score 10");  // out of time again: the old picture stands in for a frame
+    RasterBudget::Charge(5);
+    events->Draw(renderer);
+    EXPECT_EQ(text.renderCalls, 1);
+    EXPECT_EQ(renderer.calls.size(), 2u);
+    RasterBudget::BeginFrame();
+    events->Draw(renderer);
+    EXPECT_EQ(text.renderCalls, 2);
+    RasterBudget::SetLimit(0);
+    DestroyImmediate(&label.gameObject());
 }
 
 TEST_F(TextLabelTest, PictureLargerThanMeasuredIsShrunkIntoTheRect) {

@@ -47,6 +47,14 @@ game::ThemeChange* OpenPanel(testsupport::GameHarness& h) {
     return panel ? panel->GetComponent<game::ThemeChange>() : nullptr;
 }
 
+// Copies of the theme panel under the level's canvas, shown or hidden.
+int PanelCopies() {
+    int n = 0;
+    if (GameObject* canvas = GameObject::Find("Canvas"))
+        for (const auto& child : canvas->children()) n += child->name() == "ThemePanel";
+    return n;
+}
+
 }  // namespace
 
 TEST(ThemeChangeTest, ThemeButtonsSwapEveryTilePictureAndCloseThePanel) {
@@ -83,6 +91,7 @@ TEST(ThemeChangeTest, ThemeButtonsSwapEveryTilePictureAndCloseThePanel) {
     h.RunFrames(1);
     EXPECT_TRUE(AllFrom(TilePictures(), "city"));
     EXPECT_EQ(h.String("theme"), "city");
+    EXPECT_EQ(PanelCopies(), 1) << "opened three times, the one panel is shown again, not copied";
 
     // A new level brings back the layout's own pictures.
     ASSERT_TRUE(g.Open(1, 6));
