@@ -111,6 +111,7 @@ struct App::Parts {
     int64_t frames = 0;
     // A window's idling: frames in a row that showed nothing new and had no input, and the counts.
     int stillFrames = 0;
+    bool lastShown = false;
     bool idling = true;
     uint64_t presented = 0;
     std::chrono::steady_clock::time_point frameBegan;
@@ -321,11 +322,15 @@ bool App::Frame() {
     p.runtime->FlushDestroyed();
     // 7 (headless, a picture is drawn only when one is asked for: see SaveScreenshot)
     if (p.renderer && p.window) {
+        const unsigned long putOff = RasterBudget::Deferred();
         Draw();
         if (!p.idling) p.renderer->RedrawNextFrame();
         const bool shown = p.renderer->Present();
         if (shown) ++p.presented;
-        p.stillFrames = shown || input || Input::HasPending() ? 0 : p.stillFrames + 1;
+        p.lastShown = shown;
+        // Pictures put off to a later frame (the frame's picture time ran out) keep frames coming.
+        const bool pending = Input::HasPending() || RasterBudget::Deferred() != putOff;
+        p.stillFrames = shown || input || pending ? 0 : p.stillFrames + 1;
     }
     p.store->CommitFrame();
     if (p.frames % 60 == 0) ProcessLauncher::Reap();
@@ -364,15 +369,17 @@ int App::Run() {
 
 double App::IdleSeconds() const {
     const Parts& p = *p_;
-    // Bots and scripts feed input on their own clock; a frame that showed something new is paced by vsync.
-    if (!p.window || !p.idling || p.script || p.observer || p.stillFrames == 0) return 0;
+    // A frame that showed something new was paced by vsync.
+    if (!p.window || !p.idling || p.lastShown) return 0;
     const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - p.frameBegan).count();
     // A frame that drew nothing is not held back by vsync: keep to 60 frames a second.
     const double paced = std::max(0.0, FIXED_STEP - spent);
     // Still twice running, with nothing animating or about to start: sleep until the next routine or
     // delayed call is due, at most a frame's longest step (so no time is lost to the clamp), and wake on the
-    // second of the wall clock so that a clock or a countdown on screen ticks on time.
-    if (p.stillFrames < 2 || p.tweens->Count() > 0 || !p.runtime->PendingLoad().empty()) return paced;
+    // second of the wall clock so that a clock or a countdown on screen ticks on time. Bots and scripts feed
+    // input on their own clock, so they never sleep longer than a frame.
+    if (p.script || p.observer || p.stillFrames < 2 || p.tweens->Count() > 0 || !p.runtime->PendingLoad().empty())
+        return paced;
     const double maxSleep = Time::maxDeltaTime - FIXED_STEP;
     double sleep = std::min(maxSleep, p.routines->SecondsUntilDue(maxSleep));
     const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();

@@ -13,6 +13,7 @@
 #include "engine/core/time.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/raster_budget.hpp"
 #include "engine/render/shape_renderer.hpp"
 #include "engine/tween/tween.hpp"
 #include "tests/support/temp_dir.hpp"
@@ -103,6 +104,30 @@ TEST(IdleWindowTest, ASleepingWindowWakesOnTimeForADelayedCall) {
     Input::FeedPointerUp({10, 10});
     w.app->Frame();
     EXPECT_LT(w.app->IdleSeconds(), 0.02);
+}
+
+// A picture put off to a later frame (the frame's picture time ran out) draws nothing new until it is
+// made, so the frames must keep coming at their normal pace until it is.
+TEST(IdleWindowTest, PicturesPutOffKeepTheFramesComing) {
+    struct PutOff : Drawable {
+        int left = 30;
+        Rect WorldBounds(const Transform2D&) const override { return {-1, -1, 2, 2}; }
+        bool HasContent() const override { return true; }
+        void Draw(Renderer&, const CameraView&, const Transform2D&) override {
+            if (left > 0 && left--) RasterBudget::Defer();
+        }
+    };
+    WindowApp w;
+    w.RunFor(0.3);
+    PutOff& p = w.box->AddComponent<PutOff>();
+    const auto began = Clock::now();
+    while (p.left > 0 && Clock::now() - began < std::chrono::seconds(3)) {
+        w.app->Frame();
+        EXPECT_LT(w.app->IdleSeconds(), 0.02) << "slept with " << p.left << " pictures still to make";
+        w.app->WaitForWork();
+    }
+    EXPECT_EQ(p.left, 0);
+    EXPECT_LT(std::chrono::duration<double>(Clock::now() - began).count(), 1.5);
 }
 
 TEST(IdleWindowTest, WithIdlingOffEveryFrameIsShown) {
