@@ -132,6 +132,11 @@ int main(int argc, char** argv) {
         row("  idle", idle, goal);
         row("  floor", spin, "every frame drawn (no idling)");
         std::printf("  CPU ratio idle/floor %.4f\n", spin.cpuSeconds > 0 ? idle.cpuSeconds / spin.cpuSeconds : 0);
+        // What one picture of this scene costs on this machine's renderer: a scene that must change n times
+        // a second cannot idle below n times this, however little else it does.
+        if (spin.presents > 0)
+            std::printf("  one picture of this scene costs %.1f ms of CPU here (floor CPU / floor pictures)\n",
+                        1000 * spin.cpuSeconds / spin.presents);
     }
     return allOk ? 0 : 1;
 }
