@@ -1,5 +1,7 @@
 #include "game/shell/sound_bank.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 
@@ -25,6 +27,16 @@ Envelope Bell(float decay, float release) {
 
 AudioClipPtr Share(AudioClip clip) {
     return std::make_shared<const AudioClip>(std::move(clip));
+}
+
+// The minute of music is kept in 16 bits, as the sound output takes it: half the memory of its float
+// samples, for as long as the game runs.
+AudioClip As16Bit(AudioClip clip) {
+    if (clip.format() != engine::SampleFormat::Float32 || clip.Empty()) return clip;
+    const std::vector<float>& in = clip.floatSamples();
+    std::vector<int16_t> out(in.size());
+    for (size_t i = 0; i < in.size(); ++i) out[i] = int16_t(std::lround(std::clamp(in[i], -1.f, 1.f) * 32767.f));
+    return AudioClip::FromInt16(clip.name(), clip.sampleRate(), clip.channels(), std::move(out));
 }
 
 // Wood on wood: a low knock that drops in pitch, a muffled scrape and a tiny click on top.
@@ -238,7 +250,7 @@ struct MusicInTheMaking {
             AudioClip cached;
             if (Cache().Load(MUSIC_NAME, key, cached)) {
                 engine::Log::Info("music: read from the cache folder");
-                return clip = Share(std::move(cached));
+                return clip = Share(As16Bit(std::move(cached)));
             }
             render = std::make_unique<engine::TuneRender>(std::move(score), MUSIC_NAME, true, MUSIC_LEVEL);
             return nullptr;
@@ -250,7 +262,7 @@ struct MusicInTheMaking {
         const bool kept = Cache().Store(MUSIC_NAME, key, made);
         engine::Log::Info("music: synthesised in " + std::to_string(steps) + " steps" +
                           (kept ? ", kept in the cache folder" : ""));
-        return clip = Share(std::move(made));
+        return clip = Share(As16Bit(std::move(made)));
     }
 };
 

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <set>
 
 #include "engine/audio/synth.hpp"
+#include "tests/support/temp_dir.hpp"
 
 namespace game {
 namespace {
@@ -73,6 +75,29 @@ TEST(SoundBankTest, MusicIsAboutAMinuteAndLoopsWithoutASeam) {
         EXPECT_DOUBLE_EQ(beats, score.LengthBeats());
     }
     EXPECT_DOUBLE_EQ(std::fmod(score.LengthBeats(), 4.0), 0.0);
+}
+
+// The music the game plays is made a slice a frame and kept for the whole run: in 16 bits, as the sound
+// output takes it (half the memory of float samples), and sample for sample the tune the score gives.
+TEST(SoundBankTest, TheMusicMadeByFramesIsTheTuneKeptInSixteenBits) {
+    testsupport::TempDir cache;
+    const char* before = std::getenv("XDG_CACHE_HOME");
+    const std::string saved = before ? before : "";
+    setenv("XDG_CACHE_HOME", cache.path().c_str(), 1);
+    engine::AudioClipPtr made;
+    for (int step = 0; step < 1000 && !made; ++step) made = SoundBank::StepMusic();
+    if (before)
+        setenv("XDG_CACHE_HOME", saved.c_str(), 1);
+    else
+        unsetenv("XDG_CACHE_HOME");
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->format(), engine::SampleFormat::Int16);
+    const engine::AudioClip& whole = *SoundBank::Get().music1;
+    ASSERT_EQ(made->frameCount(), whole.frameCount());
+    float worst = 0;
+    for (size_t i = 0; i < whole.frameCount(); ++i)
+        worst = std::max(worst, std::fabs(made->Sample(i, 0) - whole.Sample(i, 0)));
+    EXPECT_LE(worst, 1.f / 32767);
 }
 
 }  // namespace
