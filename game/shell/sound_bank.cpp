@@ -272,18 +272,21 @@ MusicInTheMaking& Making() {
 }
 }  // namespace
 
+// The bank's effects: the name each is made and played by, and the member that holds it.
+struct EffectField {
+    const char* name;
+    AudioClipPtr SoundBank::*member;
+};
+constexpr EffectField EFFECT_FIELDS[] = {
+    {"moveTile", &SoundBank::moveTile}, {"pathCompleted", &SoundBank::pathCompleted}, {"goal", &SoundBank::goal},
+    {"score", &SoundBank::score},       {"hint", &SoundBank::hint},                   {"click", &SoundBank::click},
+    {"coin", &SoundBank::coin},         {"star1", &SoundBank::star1},                 {"star2", &SoundBank::star2},
+    {"star3", &SoundBank::star3},
+};
+
 SoundBank SoundBank::Build() {
     SoundBank bank;
-    bank.moveTile = Synthesise("moveTile");
-    bank.pathCompleted = Synthesise("pathCompleted");
-    bank.goal = Synthesise("goal");
-    bank.score = Synthesise("score");
-    bank.hint = Synthesise("hint");
-    bank.click = Synthesise("click");
-    bank.coin = Synthesise("coin");
-    bank.star1 = Synthesise("star1");
-    bank.star2 = Synthesise("star2");
-    bank.star3 = Synthesise("star3");
+    for (const EffectField& f : EFFECT_FIELDS) bank.*f.member = Synthesise(f.name);
     bank.music1 = Share(SoundBank::Music1Score().Render(MUSIC_NAME, true, MUSIC_LEVEL));
     return bank;
 }
@@ -313,16 +316,7 @@ engine::AudioClipPtr SoundBank::MusicNow() {
 const SoundBank& SoundBank::Get() {
     static const SoundBank bank = [] {
         SoundBank b;
-        b.moveTile = Effect("moveTile");
-        b.pathCompleted = Effect("pathCompleted");
-        b.goal = Effect("goal");
-        b.score = Effect("score");
-        b.hint = Effect("hint");
-        b.click = Effect("click");
-        b.coin = Effect("coin");
-        b.star1 = Effect("star1");
-        b.star2 = Effect("star2");
-        b.star3 = Effect("star3");
+        for (const EffectField& f : EFFECT_FIELDS) b.*f.member = Effect(f.name);
         b.music1 = MusicNow();
         return b;
     }();
@@ -330,11 +324,9 @@ const SoundBank& SoundBank::Get() {
 }
 
 std::vector<std::pair<std::string, engine::AudioClipPtr>> SoundBank::Effects() const {
-    return {{"moveTile", moveTile}, {"pathCompleted", pathCompleted},
-            {"goal", goal},         {"score", score},
-            {"hint", hint},         {"click", click},
-            {"coin", coin},         {"star1", star1},
-            {"star2", star2},       {"star3", star3}};
+    std::vector<std::pair<std::string, engine::AudioClipPtr>> effects;
+    for (const EffectField& f : EFFECT_FIELDS) effects.emplace_back(f.name, this->*f.member);
+    return effects;
 }
 
 }  // namespace game
